@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Set-up, then every test three times over: a plain build, a build under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the tick component under ThreadSanitizer.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+"$top/scripts/setup.sh"
+jobs="$(nproc)"
+
+build() { # dir, extra cmake args...
+    local dir="$1"; shift
+    cmake -S "$top" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$jobs"
+}
+
+echo "== plain build"
+build "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+build "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=address,undefined
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs" -LE e2e
+
+echo "== ThreadSanitizer (tick component)"
+build "$top/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=thread -DSTOPWATCH_GUI=OFF
+ctest --test-dir "$top/build-tsan" --output-on-failure -L tick
