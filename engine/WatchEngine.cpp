@@ -1,0 +1,222 @@
+#include "engine/WatchEngine.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/IWatchHost.h"
+#include "engine/IWatchPanel.h"
+#include "platform/PerformanceCounter.h"
+#include "snapshot/TakeSnapshot.h"
+
+namespace {
+
+constexpr std::int64_t kTickCountLimit = 2'000'000'000;
+
+// "0000 DAY" … "9999 DAY": the last four digits of the day number.
+std::string DayCaption(std::int64_t day) {
+    const std::string digits = "0000" + std::to_string(day);
+    return digits.substr(digits.size() - 4) + " DAY";
+}
+
+// 1,000,000 plus the whole microseconds into the current second. Exact integer
+// arithmetic: a floating quotient can land a hair below a whole microsecond and
+// truncate to the one before it.
+std::int32_t SubSecondValue(std::int64_t elapsed, std::int64_t frequency) {
+    const std::int64_t micros = (elapsed % frequency) * 1'000'000 / frequency;
+    return static_cast<std::int32_t>(1'000'000 + micros);
+}
+
+}  // namespace
+
+WatchEngine::WatchEngine(IPerformanceCounter& counter, IWatchHost& host,
+                         RegionalSeparators separators)
+    : counter_(counter), host_(host), separators_(std::move(separators)) {}
+
+void WatchEngine::ReadPerfFrequency() {
+    PerfFrequency = counter_.QueryPerformanceFrequency();
+}
+
+void WatchEngine::RefreshWatch(int watch, bool Force) {
+    TWatchState& w = Watch(watch);
+    if (w.Running) {
+        if (w.StartCount == 0) {
+            w.StartCount = counter_.QueryPerformanceCounter();
+            w.TickCount = 0;
+        }
+        const std::int64_t now = counter_.QueryPerformanceCounter();
+        const std::int64_t e = w.AccumulatedCount + (now - w.StartCount);
+        w.ElapsedCount = e;
+        w.LastElapsedCount = e;
+
+        const auto dayValue = static_cast<double>(static_cast<long double>(e) /
+                                                  static_cast<long double>(PerfFrequency * 86400));
+        const auto day = static_cast<std::int64_t>(dayValue);
+        if (day != w.LastDayShown) {
+            w.LastDayShown = day;
+            w.Panel->SetDayCaption(DayCaption(day));
+        }
+
+        ++w.TickCount;
+        if (w.TickCount % RefreshDivisor == 0 || Force) {
+            w.Panel->SetSSCTime(dayValue);
+            w.Panel->SetDMTValue(SubSecondValue(e, PerfFrequency));
+            if (w.Panel->SSISegmentColor() != clAqua) {
+                w.Panel->SetSSISegmentColor(clAqua);
+            }
+        }
+    } else if (w.StartCount != 0) {
+        // The run closes with the latest running reading, not a fresh one.
+        if (w.TickCount % RefreshDivisor == 0 || Force) {
+            w.Panel->SetSSISegmentColor(clTeal);
+        }
+        w.AccumulatedCount = w.LastElapsedCount;
+        w.StartCount = 0;
+    }
+
+    if (w.TickCount > kTickCountLimit) {
+        w.TickCount = 0;
+    }
+}
+
+void WatchEngine::ResetWatch(int watch, bool InStopAll) {
+    RefreshWatch(watch, true);
+    host_.SetTimerEnabled(watch, false);
+
+    TWatchState& w = Watch(watch);
+    w.Running = false;
+    w.AccumulatedCount = 0;
+    w.StartCount = 0;
+    TakeSnapshot(watch, true);
+    w.SnapshotCount = 0;
+    w.ElapsedCount = 0;
+    w.LastElapsedCount = 0;
+
+    IWatchPanel& panel = *w.Panel;
+    panel.SetStopSnapEnabled(false);
+    panel.SetSSCSegmentColor(clGreen);
+    panel.SetDMTSegmentColor(clGreen);
+    panel.SetDayFontColor(clGreen);
+    panel.SetDiffFontColor(clGreen);
+    panel.SetSSISegmentColor(clTeal);
+    panel.SetStartGlyph(TStartGlyph::Start);
+
+    if (!InStopAll && host_.AutoShowSnapList()) {
+        host_.ShowSnapshots(watch, false);
+    }
+}
+
+bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
+    return ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
+}
+
+void WatchEngine::ShowRunState(int watch) {
+    TWatchState& w = Watch(watch);
+    IWatchPanel& panel = *w.Panel;
+    panel.SetStopSnapEnabled(w.Running);
+    panel.SetSSCSegmentColor(clLime);
+    panel.SetDMTSegmentColor(clLime);
+    if (w.AccumulatedCount == 0) {
+        panel.SetDiffCaption("+00.00.00.000");
+        panel.SetLastCaption("00.00.00.000");
+        panel.SetSeqCaption("0");
+    }
+    panel.SetStartGlyph(w.Running ? TStartGlyph::Pause : TStartGlyph::Start);
+}
+
+void WatchEngine::StartPause(int watch) {
+    TWatchState& w = Watch(watch);
+    w.Running = !w.Running;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        RefreshWatch(n, true);
+    }
+    host_.ToggleTimer(watch);
+    ShowRunState(watch);
+    if (w.Running && !host_.IsPanelVisible(watch)) {
+        host_.ShowHiddenPanel(watch);
+    }
+}
+
+void WatchEngine::Stop(int watch) {
+    ResetWatch(watch, false);
+}
+
+void WatchEngine::StartAll() {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        if (host_.IsPanelVisible(n)) {
+            Watch(n).Running = true;
+        }
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        RefreshWatch(n, true);
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ShowRunState(n);
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        if (Watch(n).Running) {
+            host_.SetTimerEnabled(n, true);
+        }
+    }
+}
+
+void WatchEngine::PauseAll() {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        host_.SetTimerEnabled(n, false);
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        RefreshWatch(n, true);  // the reading at the command
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        Watch(n).Running = false;
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        RefreshWatch(n, true);  // records the pause with that reading
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        IWatchPanel& panel = *Watch(n).Panel;
+        panel.SetStopSnapEnabled(false);
+        panel.SetStartGlyph(TStartGlyph::Start);
+        panel.SetSSISegmentColor(clTeal);
+    }
+}
+
+void WatchEngine::StopAll() {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        RefreshWatch(n, true);
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        Watch(n).Running = false;
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ResetWatch(n, true);
+    }
+    if (host_.AutoShowSnapList()) {
+        host_.ShowSnapshots(-1, false);
+    }
+}
+
+void WatchEngine::Snap(int watch) {
+    TakeSnapshot(watch, false);
+    if (host_.AutoShowSnapList()) {
+        host_.ShowSnapshots(watch, true);
+    }
+}
+
+void WatchEngine::SnapAll() {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        TakeSnapshot(n, false);
+    }
+    if (host_.AutoShowSnapList()) {
+        host_.ShowSnapshots(-1, true);
+    }
+}
+
+const std::vector<std::string>& WatchEngine::Snapshots(int watch) const {
+    return Watch(watch).Snapshots;
+}
+
+void WatchEngine::ClearSnapshots(int watch) {
+    TWatchState& w = Watch(watch);
+    w.Snapshots.clear();
+    w.SnapshotCount = 0;
+}

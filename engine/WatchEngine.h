@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/TWatchState.h"
+#include "platform/RegionalSettings.h"
+#include "snapshot/SnapshotStore.h"
+
+class IPerformanceCounter;
+class IWatchHost;
+
+// The eight watches: measurement on the performance counter, and the start, pause,
+// stop and snapshot commands. Runs on the GUI thread only, so it needs no locks.
+class WatchEngine final : public ISnapshotStore {
+public:
+    WatchEngine(IPerformanceCounter& counter, IWatchHost& host, RegionalSeparators separators);
+    WatchEngine(const WatchEngine&) = delete;
+    WatchEngine& operator=(const WatchEngine&) = delete;
+
+    TWatchState& Watch(int watch) { return Watches[static_cast<std::size_t>(watch)]; }
+    const TWatchState& Watch(int watch) const { return Watches[static_cast<std::size_t>(watch)]; }
+
+    std::int64_t PerfFrequency = 0;
+    std::int32_t RefreshDivisor = 7;  // never 0: only the refresh menu's values are set
+
+    void ReadPerfFrequency();
+
+    void RefreshWatch(int watch, bool Force);
+    void ResetWatch(int watch, bool InStopAll);
+    bool TakeSnapshot(int watch, bool IsStop);
+    void ShowRunState(int watch);
+
+    void StartPause(int watch);
+    void Stop(int watch);
+    void StartAll();
+    void PauseAll();
+    void StopAll();
+    void Snap(int watch);
+    void SnapAll();
+
+    const std::vector<std::string>& Snapshots(int watch) const override;
+    void ClearSnapshots(int watch) override;
+
+private:
+    std::array<TWatchState, kWatchCount + 1> Watches{};  // indexed 1..8 by watch number
+    IPerformanceCounter& counter_;
+    IWatchHost& host_;
+    RegionalSeparators separators_;
+};

@@ -1,0 +1,169 @@
+#include <cstdint>
+
+#include "engine/EngineFixture.h"
+
+namespace {
+
+class RefreshWatchTest : public EngineTest {
+protected:
+    TWatchState& w = engine.Watch(1);
+    FakeWatchPanel& panel = panels[1];
+
+    // A running watch whose run is open and whose elapsed count is exactly `elapsed`.
+    void RunTo(std::int64_t elapsed) {
+        w.Running = true;
+        w.StartCount = 5'000;
+        counter.Now = 5'000 + elapsed;
+        counter.Step = 0;
+        engine.RefreshWatch(1, true);
+    }
+};
+
+TEST_F(RefreshWatchTest, FirstCallOpensTheRunBetweenTwoReadings) {
+    w.Running = true;
+    w.AccumulatedCount = 700;
+    w.TickCount = 41;
+    counter.Now = 1'000;
+    counter.Step = 3;
+
+    engine.RefreshWatch(1, false);
+
+    EXPECT_EQ(w.StartCount, 1'000);
+    EXPECT_EQ(w.TickCount, 1);
+    EXPECT_EQ(w.ElapsedCount, 703);
+    EXPECT_EQ(w.LastElapsedCount, 703);
+    EXPECT_EQ(counter.Readings, 2);
+}
+
+TEST_F(RefreshWatchTest, RedrawsOnEveryDivisorthCallOrWhenForced) {
+    struct Case {
+        std::int32_t divisor;
+        int calls;
+        int expectedRedraws;
+    };
+    for (const Case c : {Case{1, 21, 21}, Case{7, 21, 1 + 3}, Case{31, 30, 1}}) {
+        SCOPED_TRACE(c.divisor);
+        engine.RefreshDivisor = c.divisor;
+        w = TWatchState{};
+        w.Panel = &panel;
+        w.Running = true;
+        panel.SSCWrites = 0;
+        counter.Step = 1;
+        engine.RefreshWatch(1, true);  // a start draws at once
+        for (int i = 1; i < c.calls; ++i) {
+            engine.RefreshWatch(1, false);
+        }
+        EXPECT_EQ(panel.SSCWrites, c.expectedRedraws);
+    }
+}
+
+TEST_F(RefreshWatchTest, TickCountWrapsAfterPassingTwoBillion) {
+    RunTo(kSecond);
+    w.TickCount = 1'999'999'999;
+    engine.RefreshWatch(1, false);
+    EXPECT_EQ(w.TickCount, 2'000'000'000);
+    panel.SSCWrites = 0;
+    engine.RefreshWatch(1, false);  // counts to 2,000,000,001 and draws by it, then wraps
+    EXPECT_EQ(w.TickCount, 0);
+    EXPECT_EQ(panel.SSCWrites, 2'000'000'001 % 7 == 0 ? 1 : 0);
+    engine.RefreshWatch(1, false);
+    EXPECT_EQ(w.TickCount, 1);
+}
+
+TEST_F(RefreshWatchTest, SubSecondDigitsTruncateTheElapsedSecond) {
+    struct Case {
+        std::int64_t elapsed;
+        std::int32_t dmt;
+    };
+    for (const Case c : {Case{0, 1'000'000}, Case{3 * kSecond, 1'000'000},
+                         Case{125 * kSecond / 10, 1'500'000}, Case{kSecond - 1, 1'999'999},
+                         Case{kSecond + 10, 1'000'001}, Case{kSecond + 9, 1'000'000}}) {
+        SCOPED_TRACE(c.elapsed);
+        RunTo(c.elapsed);
+        EXPECT_EQ(panel.DMTValue, c.dmt);
+        EXPECT_DOUBLE_EQ(panel.SSCTime, static_cast<double>(c.elapsed) / (kSecond * 86400.0));
+    }
+}
+
+TEST_F(RefreshWatchTest, DayLabelShowsTheLastFourDigitsOnlyWhenTheDayChanges) {
+    const std::int64_t day = kSecond * 86400;
+    RunTo(day / 2);
+    EXPECT_EQ(panel.DayCaptionWrites, 0) << "day 0 equals the initial LastDayShown";
+    EXPECT_EQ(panel.DayCaption, "0000 Day");
+
+    for (const auto& [days, caption] : {std::pair<std::int64_t, const char*>{1, "0001 DAY"},
+                                        {12, "0012 DAY"},
+                                        {9999, "9999 DAY"},
+                                        {10000, "0000 DAY"},
+                                        {12345, "2345 DAY"}}) {
+        RunTo(days * day + 1);
+        EXPECT_EQ(panel.DayCaption, caption);
+        EXPECT_EQ(w.LastDayShown, days);
+    }
+    const int writes = panel.DayCaptionWrites;
+    engine.RefreshWatch(1, false);
+    EXPECT_EQ(panel.DayCaptionWrites, writes);
+    EXPECT_GE(panel.SSCTime, 12345.0) << "a run longer than a day hands the clock whole days";
+}
+
+TEST_F(RefreshWatchTest, PauseKeepsTheLatestTickAndColoursOnlyOnDivisorOrForce) {
+    RunTo(2 * kSecond);
+    counter.Now += kSecond;  // time passes after the latest tick
+    w.Running = false;
+    w.TickCount = 3;  // not a divisor tick
+    panel.SSIColor = clAqua;
+    const int draws = panel.SSCWrites;
+
+    engine.RefreshWatch(1, false);
+
+    EXPECT_EQ(w.AccumulatedCount, 2 * kSecond);
+    EXPECT_EQ(w.StartCount, 0);
+    EXPECT_EQ(panel.SSIColor, clAqua) << "an unforced pause step off the divisor leaves SSI";
+    EXPECT_EQ(panel.SSCWrites, draws) << "a pause never redraws the readouts";
+
+    w.Running = true;
+    counter.Now = 50 * kSecond;
+    counter.Step = kSecond / 4;
+    engine.RefreshWatch(1, true);
+    EXPECT_EQ(w.ElapsedCount, 2 * kSecond + kSecond / 4) << "the paused interval never counts";
+}
+
+TEST_F(RefreshWatchTest, IdleWatchIsLeftAlone) {
+    for (bool force : {false, true}) {
+        engine.RefreshWatch(1, force);
+    }
+    EXPECT_EQ(counter.Readings, 0);
+    EXPECT_EQ(w.TickCount, 0);
+    EXPECT_EQ(panel.SSCWrites, 0);
+}
+
+TEST_F(RefreshWatchTest, ResetOfANeverRunWatchWritesNoLineButTurnsThePanelGreen) {
+    engine.ResetWatch(1, false);
+    EXPECT_TRUE(w.Snapshots.empty());
+    EXPECT_EQ(w.ElapsedCount, 0);
+    EXPECT_EQ(w.AccumulatedCount, 0);
+    EXPECT_EQ(panel.SSCColor, clGreen);
+    EXPECT_EQ(panel.DMTColor, clGreen);
+    EXPECT_EQ(panel.SSIColor, clTeal);
+    EXPECT_FALSE(panel.StopSnapEnabled);
+    EXPECT_EQ(host.ShowSnapshotsCalls, (std::vector<std::pair<int, bool>>{{1, false}}));
+}
+
+TEST_F(RefreshWatchTest, ResetTakesAFinalReadingAndWritesTheStopLine) {
+    RunTo(kSecond);
+    w.TickCount = 5;
+    counter.Now += kSecond / 2;
+    engine.ResetWatch(1, true);
+
+    ASSERT_EQ(w.Snapshots.size(), 2U);
+    EXPECT_EQ(w.Snapshots[0].substr(0, 23), "STOP     = 00:00:01.500");
+    EXPECT_EQ(w.Snapshots[1], "==========");
+    EXPECT_EQ(w.ElapsedCount, 0);
+    EXPECT_EQ(w.SnapshotCount, 0);
+    EXPECT_FALSE(w.Running);
+    EXPECT_EQ(w.TickCount, 6) << "the tick count is left for the next run to reset";
+    EXPECT_TRUE(host.ShowSnapshotsCalls.empty()) << "Stop All refreshes the viewer once itself";
+    EXPECT_EQ(panel.DMTValue, 1'500'000) << "the final time stays on the readouts";
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <string>
+
+#include "engine/EngineFixture.h"
+
+namespace {
+
+enum class From { Idle, Running, Paused };
+enum class Command { StartPause, Stop, StartAll, PauseAll, StopAll };
+
+struct Row {
+    const char* name;
+    From from;
+    bool visible;
+    Command command;
+    // The watch after the command:
+    bool running;
+    bool hasTime;  // AccumulatedCount holds paused time
+    TColor ssc;
+    TColor ssi;
+    TStartGlyph glyph;
+    std::size_t lines;
+};
+
+constexpr TStartGlyph Start = TStartGlyph::Start;
+constexpr TStartGlyph Pause = TStartGlyph::Pause;
+
+const Row kRows[] = {
+    {"idle start", From::Idle, true, Command::StartPause, true, false, clLime, clAqua, Pause, 0},
+    {"idle start-all", From::Idle, true, Command::StartAll, true, false, clLime, clAqua, Pause, 0},
+    {"idle hidden start-all", From::Idle, false, Command::StartAll, false, false, clLime, clTeal,
+     Start, 0},
+    {"idle pause-all", From::Idle, true, Command::PauseAll, false, false, clGreen, clTeal, Start,
+     0},
+    {"idle stop-all", From::Idle, true, Command::StopAll, false, false, clGreen, clTeal, Start, 0},
+    {"running pause", From::Running, true, Command::StartPause, false, true, clLime, clTeal, Start,
+     0},
+    {"running stop", From::Running, true, Command::Stop, false, false, clGreen, clTeal, Start, 2},
+    {"running start-all", From::Running, true, Command::StartAll, true, false, clLime, clAqua,
+     Pause, 0},
+    {"running pause-all", From::Running, true, Command::PauseAll, false, true, clLime, clTeal,
+     Start, 0},
+    {"running stop-all", From::Running, true, Command::StopAll, false, false, clGreen, clTeal,
+     Start, 2},
+    {"paused resume", From::Paused, true, Command::StartPause, true, true, clLime, clAqua, Pause,
+     0},
+    {"paused start-all", From::Paused, true, Command::StartAll, true, true, clLime, clAqua, Pause,
+     0},
+    {"paused hidden start-all", From::Paused, false, Command::StartAll, false, true, clLime, clTeal,
+     Start, 0},
+    {"paused pause-all", From::Paused, true, Command::PauseAll, false, true, clLime, clTeal, Start,
+     0},
+    {"paused stop-all", From::Paused, true, Command::StopAll, false, false, clGreen, clTeal, Start,
+     2},
+};
+
+struct CommandRig : EngineRig {
+    CommandRig() { counter.Step = kSecond / 1000; }
+
+    void Bring(int watch, From from) {
+        if (from == From::Idle) {
+            return;
+        }
+        engine.StartPause(watch);
+        Tick(watch);
+        if (from == From::Paused) {
+            engine.StartPause(watch);
+        }
+    }
+
+    void Run(int watch, Command command) {
+        switch (command) {
+            case Command::StartPause:
+                engine.StartPause(watch);
+                break;
+            case Command::Stop:
+                engine.Stop(watch);
+                break;
+            case Command::StartAll:
+                engine.StartAll();
+                break;
+            case Command::PauseAll:
+                engine.PauseAll();
+                break;
+            case Command::StopAll:
+                engine.StopAll();
+                break;
+        }
+    }
+};
+
+class WatchCommandsTest : public ::testing::Test, public CommandRig {};
+
+TEST(WatchCommands, StateTable) {
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        CommandRig fresh;  // every row starts from a just-started program
+        fresh.host.PanelVisible[2] = true;
+        fresh.Bring(2, row.from);
+        fresh.host.PanelVisible[2] = row.visible;
+
+        fresh.Run(2, row.command);
+
+        const TWatchState& w = fresh.engine.Watch(2);
+        const FakeWatchPanel& p = fresh.panels[2];
+        EXPECT_EQ(w.Running, row.running);
+        EXPECT_EQ(fresh.host.TimerEnabled[2], row.running)
+            << "tick source on exactly while running";
+        EXPECT_EQ(w.AccumulatedCount != 0, row.hasTime);
+        EXPECT_EQ(p.SSCColor, row.ssc);
+        EXPECT_EQ(p.DMTColor, row.ssc);
+        EXPECT_EQ(p.SSIColor, row.ssi);
+        EXPECT_EQ(p.StartGlyph, row.glyph);
+        EXPECT_EQ(p.StopSnapEnabled, row.running);
+        EXPECT_EQ(w.Snapshots.size(), row.lines);
+        for (int n = 1; n <= kWatchCount; ++n) {
+            EXPECT_EQ(fresh.host.TimerEnabled[n], fresh.engine.Watch(n).Running) << n;
+        }
+    }
+}
+
+TEST_F(WatchCommandsTest, StartingAHiddenWatchShowsItsPanelAndPausingLeavesItHidden) {
+    engine.StartPause(3);
+    EXPECT_EQ(host.ShownPanels, std::vector<int>{3});
+
+    host.PanelVisible[3] = false;
+    engine.StartPause(3);
+    EXPECT_EQ(host.ShownPanels, std::vector<int>{3});
+    EXPECT_FALSE(host.PanelVisible[3]);
+}
+
+TEST_F(WatchCommandsTest, AtStartUpStartAllStartsOnlyTheVisibleWatch) {
+    engine.StartAll();
+    EXPECT_TRUE(engine.Watch(1).Running);
+    for (int n = 2; n <= kWatchCount; ++n) {
+        EXPECT_FALSE(engine.Watch(n).Running) << n;
+        EXPECT_FALSE(host.TimerEnabled[n]) << n;
+        EXPECT_EQ(panels[n].SSCColor, clLime) << "Start All turns every readout lime";
+    }
+}
+
+TEST_F(WatchCommandsTest, PausedIntervalsNeverCount) {
+    counter.Step = 0;
+    engine.StartPause(1);  // opens at Now
+    counter.Now += 3 * kSecond;
+    Tick(1);  // latest tick: 3 s
+    counter.Now += kSecond;
+    engine.StartPause(1);  // pause keeps the latest tick, not this reading
+    EXPECT_EQ(engine.Watch(1).AccumulatedCount, 3 * kSecond);
+
+    counter.Now += 100 * kSecond;
+    engine.StartPause(1);
+    counter.Now += 2 * kSecond;
+    engine.PauseAll();  // takes its own reading at the command
+    EXPECT_EQ(engine.Watch(1).AccumulatedCount, 5 * kSecond);
+
+    counter.Now += 100 * kSecond;
+    engine.StartAll();
+    counter.Now += kSecond;
+    Tick(1);
+    EXPECT_EQ(engine.Watch(1).ElapsedCount, 6 * kSecond);
+}
+
+TEST_F(WatchCommandsTest, StartAllOfAnUnpausedRunningWatchResetsLabelsButNotItsSeries) {
+    engine.StartPause(1);
+    Tick(1);
+    engine.Snap(1);
+    Tick(1);
+    engine.Snap(1);
+    ASSERT_EQ(panels[1].SeqCaption, "2");
+
+    engine.StartAll();
+    EXPECT_EQ(panels[1].SeqCaption, "0");
+    EXPECT_EQ(panels[1].LastCaption, "00.00.00.000");
+    Tick(1);
+    engine.Snap(1);
+    EXPECT_EQ(panels[1].SeqCaption, "3");
+}
+
+TEST_F(WatchCommandsTest, ViewerIsRefreshedWithTheArgumentsOfEachCaller) {
+    using Calls = std::vector<std::pair<int, bool>>;
+    engine.StartPause(4);
+    Tick(4);
+    engine.Snap(4);
+    engine.SnapAll();
+    engine.Stop(4);
+    engine.StopAll();
+    EXPECT_EQ(host.ShowSnapshotsCalls, (Calls{{4, true}, {-1, true}, {4, false}, {-1, false}}));
+
+    host.ShowSnapshotsCalls.clear();
+    host.AutoShow = false;
+    engine.Snap(4);
+    engine.SnapAll();
+    engine.StopAll();
+    EXPECT_TRUE(host.ShowSnapshotsCalls.empty());
+}
+
+TEST_F(WatchCommandsTest, ClearingRestartsTheSeries) {
+    engine.StartPause(2);
+    Tick(2);
+    engine.Snap(2);
+    Tick(2);
+    engine.Snap(2);
+    engine.ClearSnapshots(2);
+    EXPECT_TRUE(engine.Snapshots(2).empty());
+    EXPECT_EQ(panels[2].SeqCaption, "2") << "clearing leaves the panel labels";
+
+    Tick(2);
+    engine.Snap(2);
+    ASSERT_EQ(engine.Snapshots(2).size(), 1U);
+    EXPECT_EQ(engine.Snapshots(2)[0].substr(0, 11), "       1 = ");
+    EXPECT_NE(engine.Snapshots(2)[0].find("<+00.00.00.000000>"), std::string::npos);
+}
+
+}  // namespace
