@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+// The seven priorities a tick worker can run at, lowest first; the order is what
+// callers rely on, the values are shown in menus as tags elsewhere.
+enum class TThreadPriority {
+    tpIdle,
+    tpLowest,
+    tpLower,
+    tpNormal,
+    tpHigher,
+    tpHighest,
+    tpTimeCritical
+};
+
+// The kernel's id of one thread (a tid on Linux), the handle that priorities are set on.
+using TThreadId = std::int64_t;
+
+TThreadId CurrentThreadId();
+
+// Puts one worker thread at the given priority. Returns true when the system applied
+// the priority as mapped; false when it refused (no privilege), in which case the thread
+// keeps the nearest it was allowed. Never throws and never touches the calling thread
+// (unless it is the one named).
+bool ApplyThreadPriority(TThreadId thread, TThreadPriority priority) noexcept;
