@@ -1,0 +1,24 @@
+#include "font/FontFiles.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool FileExists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    // QSaveFile writes beside the target and renames at the end, so a failed write cannot leave
+    // a truncated font that the next start would trust and reuse.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(bytes);
+    return file.commit();
+}
+
+bool CreateFontResourceFile(const QString& fotPath, const QString& family,
+                            const QString& fontPath) {
+    return WriteWholeFile(fotPath, (family + '\n' + fontPath + '\n').toUtf8());
+}
