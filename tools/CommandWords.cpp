@@ -1,0 +1,82 @@
+#include "tools/CommandWords.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::int32_t kStartPauseBase = 100;  // code 101 starts or pauses watch 1
+constexpr std::int32_t kStartAll = 110;
+constexpr std::int32_t kPauseAll = 111;
+constexpr std::int32_t kStopAll = 112;
+constexpr std::int32_t kSnapAll = 0;
+constexpr int kWatchCount = 8;
+
+struct Word {
+    std::string_view text;
+    std::int32_t code;
+};
+
+constexpr std::array kAllWatchWords{Word{"start-all", kStartAll}, Word{"pause-all", kPauseAll},
+                                    Word{"stop-all", kStopAll}};
+constexpr std::array kOneWatchWords{Word{"start", kStartPauseBase}, Word{"pause", kStartPauseBase},
+                                    Word{"toggle", kStartPauseBase}, Word{"snap", 0}};
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    // from_chars takes a leading '-' but not '+', which is what a code looks like.
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::variant<std::int32_t, std::string> OneWatch(const Word& word,
+                                                 std::span<const std::string> rest) {
+    const std::string name(word.text);
+    if (rest.empty()) {
+        return "'" + name + "' needs a watch number 1 to 8";
+    }
+    if (rest.size() > 1) {
+        return "unexpected '" + rest[1] + "' after '" + name + " " + rest[0] + "'";
+    }
+    if (word.text == "snap" && rest[0] == "all") {
+        return kSnapAll;
+    }
+    const auto watch = ParseInt32(rest[0]);
+    if (!watch || *watch < 1 || *watch > kWatchCount) {
+        return "'" + name + "' needs a watch number 1 to 8, not '" + rest[0] + "'";
+    }
+    return word.code + *watch;
+}
+
+}  // namespace
+
+std::variant<std::int32_t, std::string> ParseCommandWords(std::span<const std::string> words) {
+    if (words.empty()) {
+        return std::string("no command given");
+    }
+    for (const Word& word : kOneWatchWords) {
+        if (words[0] == word.text) {
+            return OneWatch(word, words.subspan(1));
+        }
+    }
+    const auto single = [&](std::int32_t code) -> std::variant<std::int32_t, std::string> {
+        if (words.size() > 1) {
+            return "unexpected '" + words[1] + "' after '" + words[0] + "'";
+        }
+        return code;
+    };
+    for (const Word& word : kAllWatchWords) {
+        if (words[0] == word.text) {
+            return single(word.code);
+        }
+    }
+    if (const auto code = ParseInt32(words[0])) {
+        return single(*code);
+    }
+    return "unknown command '" + words[0] + "'";
+}
