@@ -1,11 +1,56 @@
+// The program start: font, the three windows, the message loop.
 #include <QApplication>
-#include <QWidget>
+#include <QWindow>
+
+#include "font/ReadoutFont.h"
+#include "platform/LocalClock.h"
+#include "platform/PerformanceCounter.h"
+#include "platform/RegionalSettings.h"
+#include "platform/window/WebBrowser.h"
+#include "ui/about/ufrmAbout.h"
+#include "ui/controls/CommandImages.h"
+#include "ui/main/ufrmMain.h"
+#include "ui/snapshot/TfrmSnapshot.h"
+
+namespace {
+
+QMessageBox::StandardButton AskQuit(QWidget* owner) {
+    return QMessageBox::question(owner, "Information", "Are you sure to quit this application?",
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes);
+}
+
+void StartSystemMove(QWidget* window) {
+    if (QWindow* handle = window->windowHandle()) {
+        handle->startSystemMove();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Stopwatch");
     QApplication::setApplicationDisplayName("Stopwatch");
-    QWidget placeholder;
-    placeholder.setWindowTitle("Stopwatch");
-    placeholder.show();
-    return QApplication::exec();
+    QApplication::setWindowIcon(
+        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kMiddleImageSize)));
+    InstallReadoutFont();
+
+    int result = 0;
+    {
+        BootTimeCounter counter;
+        SystemLocalClock localClock;
+        TfrmMain frmMain(
+            {counter, localClock, ReadRegionalSeparators(), AskQuit, OpenWebPage, StartSystemMove});
+        TfrmSnapshot frmSnapshot(
+            frmMain.Engine(), &frmMain,
+            QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
+        TfrmAbout frmAbout(frmMain);
+        frmMain.AttachWindows(&frmSnapshot, &frmAbout);
+        frmAbout.FormCreate();
+        frmMain.show();
+        result = QApplication::exec();
+    }
+    RemoveReadoutFont();
+    return result;
 }

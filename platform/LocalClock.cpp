@@ -19,8 +19,9 @@ constexpr long long kUnixEpochDay = 25569;  // 1970-01-01 as a date-time value
 }  // namespace
 
 double EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec) {
-    const long long days = DaysFromCivil(year, static_cast<unsigned>(month),
-                                         static_cast<unsigned>(day)) + kUnixEpochDay;
+    const long long days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+        kUnixEpochDay;
     const long long ms = ((hour * 60LL + minute) * 60 + second) * 1000 + msec;
     return static_cast<double>(days) + static_cast<double>(ms) / 86'400'000.0;
 }

@@ -8,4 +8,6 @@ std::int64_t BootTimeCounter::QueryPerformanceCounter() {
     return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-std::int64_t BootTimeCounter::QueryPerformanceFrequency() { return 1'000'000'000; }
+std::int64_t BootTimeCounter::QueryPerformanceFrequency() {
+    return 1'000'000'000;
+}

@@ -16,4 +16,6 @@ std::optional<int> TagOf(const QObject* sender) {
     return value;
 }
 
-void SetTag(QObject* component, int tag) { component->setProperty("Tag", tag); }
+void SetTag(QObject* component, int tag) {
+    component->setProperty("Tag", tag);
+}

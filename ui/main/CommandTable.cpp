@@ -1,0 +1,357 @@
+// The command table: every action of alMain, the menu bar and its radio submenus.
+#include <QAction>
+#include <QActionGroup>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/Tag.h"
+#include "ui/controls/CommandImages.h"
+#include "ui/main/ufrmMain.h"
+
+namespace {
+
+using Handler = void (TfrmMain::*)(QObject*);
+
+struct ActionRow {
+    const char* name;
+    int tag;
+    const char* category;
+    const char* caption;
+    int image;  // index in the image lists; -1 for none
+    QKeySequence shortcut;
+    const char* hint;
+    bool autoCheck;
+    Handler handler;
+};
+
+QKeySequence Key(QKeyCombination key) {
+    return QKeySequence(key);
+}
+QKeySequence Key(Qt::Key key) {
+    return QKeySequence(key);
+}
+
+// The picture of an image-list index at both list sizes: menus take the small one.
+QIcon CommandIcon(int index) {
+    QIcon icon;
+    icon.addPixmap(CommandImage(index, kSmallImageSize));
+    icon.addPixmap(CommandImage(index, kMiddleImageSize));
+    return icon;
+}
+
+// In the list's order. Per-watch rows are expanded for watches 1..8 below.
+const ActionRow kPerWatchActions[] = {
+    {"actStartWatch%1", 0, "Start", "Watch &%1", 4, {}, "", false, &TfrmMain::btnStartClick},
+    {"actSnapshot%1", 0, "Snapshot", "Watch &%1", 3, {}, "", false, &TfrmMain::btnSnapClick},
+};
+
+const ActionRow kActions[] = {
+    {"actStartAll", 0, "Start", "&Start All", 0, Key(Qt::Key_F10), "Start all|Start all Stopwatch",
+     false, &TfrmMain::btnStartAllClick},
+    {"actPauseAll",
+     0,
+     "Start",
+     "&Pause All",
+     1,
+     {},
+     "Pause all Stopwatch|Pause all Stopwatch",
+     false,
+     &TfrmMain::btnPauseAllClick},
+    {"actSnapshotAll",
+     0,
+     "Snapshot",
+     "Watch All",
+     3,
+     {},
+     "Snapshot all|Get all time snapshot to list",
+     false,
+     &TfrmMain::btnSnapAllClick},
+    {"actExit", 0, "File", "&Exit", -1, {}, "", false, &TfrmMain::actExitExecute},
+    {"actViewSnapshot",
+     0,
+     "Snapshot",
+     "Snapshot &List",
+     5,
+     {},
+     "View time Snapshot list|View time Snapshot list of all Stopwatch",
+     false,
+     &TfrmMain::actViewSnapshotExecute},
+    {"actStopAll",
+     0,
+     "Start",
+     "Stop All",
+     2,
+     {},
+     "Stop all|Stop all Stopwatch",
+     false,
+     &TfrmMain::btnStopAllClick},
+    {"actAbout", 0, "Help", "&About...", -1, {}, "", false, &TfrmMain::actAboutExecute},
+    {"actWebsite",
+     0,
+     "Help",
+     "&Visit Home of Stopwatch",
+     7,
+     {},
+     "",
+     false,
+     &TfrmMain::actWebsiteExecute},
+    {"actHelpOnline", 0, "Help", "Help &Online", 6, {}, "", false, &TfrmMain::actHelpOnlineExecute},
+    {"actClearAllSnapshot",
+     0,
+     "Snapshot",
+     "Clear All Snapshot",
+     -1,
+     {},
+     "",
+     false,
+     &TfrmMain::actClearAllSnapshotExecute},
+    {"actAutoShowSnapList",
+     0,
+     "",
+     "Auto Show Snapshot List",
+     -1,
+     {},
+     "",
+     true,
+     &TfrmMain::actAutoShowSnapListExecute},
+    {"actViewToolbar",
+     0,
+     "Snapshot",
+     "&Toolbar",
+     -1,
+     {},
+     "",
+     true,
+     &TfrmMain::actViewToolbarExecute},
+    {"actViewStatusbar",
+     0,
+     "Snapshot",
+     "&Statusbar",
+     -1,
+     {},
+     "",
+     true,
+     &TfrmMain::actViewStatusbarExecute},
+    {"actTransparent", 0, "", "&Transparent", -1, {}, "", false, &TfrmMain::actTransparentExecute},
+    {"actRefreshFreq", 0, "", "&Refresh", -1, {}, "", false, &TfrmMain::actRefreshFreqExecute},
+};
+
+// A menu item linked to an action; a shortcut here lives on the item itself.
+struct ItemRow {
+    QString name;
+    QString action;  // "-" for a separator, empty for a submenu
+    QKeySequence ownShortcut;
+};
+
+struct MenuRow {
+    QString name;
+    QString caption;
+    std::vector<ItemRow> items;
+};
+
+struct RadioRow {
+    const char* name;
+    int tag;
+    const char* caption;
+};
+
+struct RadioMenu {
+    const char* name;
+    const char* caption;
+    Handler handler;
+    std::vector<RadioRow> items;
+};
+
+const RadioMenu kRefresh{"Refresh1",
+                         "&Refresh",
+                         &TfrmMain::actRefreshFreqExecute,
+                         {{"mnuR1", 1, "Fastest"},
+                          {"mnuR2", 3, "&Fast"},
+                          {"mnuR3", 7, "&Normal"},
+                          {"mnuR4", 15, "&Slow"},
+                          {"mnuR5", 31, "Slowest"}}};
+
+const RadioMenu kTransparent{"ransparent1",
+                             "&Transparent",
+                             &TfrmMain::actTransparentExecute,
+                             {{"mnu100", 100, "100%"},
+                              {"mnu90", 90, "90%"},
+                              {"mnu80", 80, "80%"},
+                              {"mnu70", 70, "70%"},
+                              {"mnu60", 60, "60%"},
+                              {"mnu50", 50, "50%"},
+                              {"mnu40", 40, "40%"},
+                              {"mnu30", 30, "30%"},
+                              {"mnu20", 20, "20%"},
+                              {"mnu10", 10, "10%"}}};
+
+const RadioMenu kThreadPriority{"hreadPriority1",
+                                "&Thread Priority",
+                                &TfrmMain::mnuT2Click,
+                                {{"mnuT6", 6, "Time Critical"},
+                                 {"mnuT0", 0, "H&ighest"},
+                                 {"mnuT1", 1, "&Higher"},
+                                 {"mnuT2", 2, "&Normal"},
+                                 {"mnuT3", 3, "&Lower"},
+                                 {"mnuT4", 4, "L&owest"},
+                                 {"mnuT5", 5, "&Idle"}}};
+
+// The short part of a hint is the tooltip, the long part goes to status panel 0.
+void ApplyHint(QAction* item, const QString& hint) {
+    if (hint.isEmpty()) {
+        return;
+    }
+    const qsizetype bar = hint.indexOf('|');
+    item->setToolTip(bar < 0 ? hint : hint.left(bar));
+    item->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+}  // namespace
+
+QAction* TfrmMain::AddAction(const QString& name) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    return action;
+}
+
+void TfrmMain::CreateCommands() {
+    auto addAction = [this](const ActionRow& row, const QString& name, int tag,
+                            const QString& caption, const QKeySequence& shortcut) {
+        QAction* action = AddAction(name);
+        SetTag(action, tag);
+        action->setProperty("Category", QString::fromUtf8(row.category));
+        action->setText(caption);
+        // The live key binding sits on the menu item that shows it; the action only
+        // records it, so one key never has two owners.
+        action->setProperty("Shortcut", shortcut);
+        if (row.image >= 0) {
+            action->setIcon(CommandIcon(row.image));
+        }
+        ApplyHint(action, QString::fromUtf8(row.hint));
+        action->setCheckable(row.autoCheck);
+        action->setChecked(row.autoCheck);
+        const Handler handler = row.handler;
+        connect(action, &QAction::triggered, this,
+                [this, action, handler] { (this->*handler)(action); });
+    };
+    for (const ActionRow& row : kPerWatchActions) {
+        for (int n = 1; n <= kWatchCount; ++n) {
+            const QString name = QString::fromUtf8(row.name).arg(n);
+            const QKeySequence shortcut = name.startsWith("actStartWatch")
+                                              ? Key(static_cast<Qt::Key>(Qt::Key_F1 + n - 1))
+                                              : Key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n));
+            addAction(row, name, n, QString::fromUtf8(row.caption).arg(n), shortcut);
+        }
+    }
+    for (const ActionRow& row : kActions) {
+        addAction(row, QString::fromUtf8(row.name), row.tag, QString::fromUtf8(row.caption),
+                  row.shortcut);
+    }
+
+    std::vector<ItemRow> startItems;
+    std::vector<ItemRow> snapItems;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        // Watch11 … Watch81 start or pause, Watch12 … Watch82 take a snapshot.
+        const QString watch = "Watch" + QString::number(n);
+        startItems.push_back({watch + "1", QString("actStartWatch%1").arg(n), {}});
+        snapItems.push_back({watch + "2", QString("actSnapshot%1").arg(n), {}});
+    }
+    startItems.insert(startItems.end(), {{"N1", "-", {}},
+                                         {"StartAll1", "actStartAll", {}},
+                                         {"PauseAll1", "actPauseAll", Key(Qt::Key_F11)},
+                                         {"StopAll1", "actStopAll", Key(Qt::Key_F12)},
+                                         {"N5", "-", {}},
+                                         {"Exit1", "actExit", {}}});
+    snapItems.insert(snapItems.end(), {{"N2", "-", {}},
+                                       {"WatchAll1", "actSnapshotAll", Key(Qt::CTRL | Qt::Key_0)},
+                                       {"N4", "-", {}},
+                                       {"SnapshotList1", "actViewSnapshot", {}},
+                                       {"ClearAllSnapshot1", "actClearAllSnapshot", {}}});
+    const std::vector<MenuRow> menus = {
+        {"Watch1", "&Start/Pause", startItems},
+        {"Snapshot1", "S&napshot", snapItems},
+        {"View1",
+         "&View",
+         {{"oolbar1", "actViewToolbar", {}},
+          {"Statusbar1", "actViewStatusbar", {}},
+          {"N7", "-", {}},
+          {"Refresh1", "", {}},
+          {"ransparent1", "", {}}}},
+        {"Option1",
+         "&Option",
+         {{"hreadPriority1", "", {}},
+          {"N6", "-", {}},
+          {"AutoShowSnapshotList1", "actAutoShowSnapList", {}}}},
+        {"Help1",
+         "&Help",
+         {{"HelpOnline1", "actHelpOnline", {}},
+          {"VisitHomeofStopWatch1", "actWebsite", {}},
+          {"N3", "-", {}},
+          {"About1", "actAbout", {}}}},
+    };
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    setMenuBar(bar);
+
+    auto addRadioMenu = [this](QMenu* parent, const RadioMenu& radio) {
+        QMenu* submenu = parent->addMenu(QString::fromUtf8(radio.caption));
+        submenu->menuAction()->setObjectName(radio.name);
+        auto* group = new QActionGroup(submenu);
+        group->setExclusive(true);
+        for (const RadioRow& row : radio.items) {
+            QAction* item = submenu->addAction(QString::fromUtf8(row.caption));
+            item->setObjectName(row.name);
+            item->setParent(this);  // owned by the window, found by name
+            SetTag(item, row.tag);
+            item->setCheckable(true);
+            group->addAction(item);
+            const Handler handler = radio.handler;
+            connect(item, &QAction::triggered, this,
+                    [this, item, handler] { (this->*handler)(item); });
+        }
+    };
+
+    for (const MenuRow& menuRow : menus) {
+        QMenu* menu = bar->addMenu(menuRow.caption);
+        menu->setObjectName(menuRow.name + "Menu");
+        menu->menuAction()->setObjectName(menuRow.name);
+        menu->menuAction()->setParent(this);
+        for (const ItemRow& row : menuRow.items) {
+            const QString& itemName = row.name;
+            if (row.action == "-") {
+                menu->addSeparator()->setObjectName(itemName);
+                continue;
+            }
+            if (itemName == "Refresh1") {
+                addRadioMenu(menu, kRefresh);
+                continue;
+            }
+            if (itemName == "ransparent1") {
+                addRadioMenu(menu, kTransparent);
+                continue;
+            }
+            if (itemName == "hreadPriority1") {
+                addRadioMenu(menu, kThreadPriority);
+                continue;
+            }
+            QAction* action = FindAction(row.action);
+            auto* item = new QAction(action->icon(), action->text(), this);
+            item->setObjectName(itemName);
+            item->setToolTip(action->toolTip());
+            item->setStatusTip(action->statusTip());
+            item->setShortcut(row.ownShortcut.isEmpty()
+                                  ? action->property("Shortcut").value<QKeySequence>()
+                                  : row.ownShortcut);
+            item->setShortcutContext(Qt::WindowShortcut);
+            item->setCheckable(action->isCheckable());
+            item->setChecked(action->isChecked());
+            // Choosing the item executes its action, with the action as sender.
+            connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+            connect(action, &QAction::toggled, item, &QAction::setChecked);
+            menu->addAction(item);
+        }
+    }
+    findChild<QAction*>("mnuT6")->setChecked(true);
+}

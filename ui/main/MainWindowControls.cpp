@@ -1,0 +1,102 @@
+// The main window's controls, as its form lays them out.
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QToolButton>
+
+#include "ui/Tag.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/controls/SevenSegmentInteger.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/main/WindowGeometry.h"
+#include "ui/main/ufrmMain.h"
+
+namespace {
+
+struct ToolButtonRow {
+    const char* name;
+    int left;
+    const char* action;  // nullptr for the separator
+};
+
+const ToolButtonRow kToolButtons[] = {
+    {"ToolButton1", 0, "actStartAll"}, {"ToolButton2", 31, "actPauseAll"},
+    {"ToolButton3", 62, "actStopAll"}, {"ToolButton4", 93, "actSnapshotAll"},
+    {"ToolButton5", 124, nullptr},     {"ToolButton6", 132, "actViewSnapshot"},
+};
+
+constexpr int kSeparatorWidth = 8;
+
+void SetHint(QWidget* control, const QString& hint) {
+    const qsizetype bar = hint.indexOf('|');
+    control->setToolTip(bar < 0 ? hint : hint.left(bar));
+    control->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+}  // namespace
+
+void TfrmMain::CreateControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+
+    tbMain_ = new QFrame(client);
+    tbMain_->setObjectName("tbMain");
+    tbMain_->setGeometry(0, 0, kClientWidth, kToolbarHeight);
+    for (const ToolButtonRow& row : kToolButtons) {
+        if (row.action == nullptr) {
+            auto* separator = new QFrame(tbMain_);
+            separator->setObjectName(row.name);
+            separator->setFrameShape(QFrame::VLine);
+            separator->setFrameShadow(QFrame::Sunken);
+            separator->setGeometry(row.left, 3, kSeparatorWidth, kToolButtonSize.height() - 6);
+            continue;
+        }
+        auto* button = new QToolButton(tbMain_);
+        button->setObjectName(row.name);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(24, 24));
+        button->setDefaultAction(FindAction(row.action));
+        button->setGeometry(QRect(QPoint(row.left, 0), kToolButtonSize));
+    }
+    auto* panel2 = new QFrame(tbMain_);
+    panel2->setObjectName("Panel2");
+    panel2->setGeometry(163, 0, 158, kToolbarHeight);
+    lmClocks_ = new TLedMatrix(1, kWatchCount, panel2);
+    lmClocks_->setObjectName("lmClocks");
+    lmClocks_->setGeometry(4, 10, 144, 11);
+    SetHint(lmClocks_, "Show/Hide Stopwatch|Show/Hide Stopwatch");
+    connect(lmClocks_, &TLedMatrix::OnMouseDownIndicator, this,
+            &TfrmMain::lmClocksMouseDownIndicator);
+
+    GroupBox1_ = new QGroupBox("Watch Group", client);
+    GroupBox1_->setObjectName("GroupBox1");
+    GroupBox1_->setGeometry(4, kGroupBoxTopWithToolbar, kGroupBoxWidth, kGroupBoxFrame);
+    for (int n = 1; n <= kWatchCount; ++n) {
+        auto* panel = new TfraClock(GroupBox1_);
+        panel->setObjectName(QString("pnlWatch%1").arg(n));
+        panel->resize(kPanelSize);
+        panel->SSI()->SetValue(n);
+        for (QWidget* button :
+             {static_cast<QWidget*>(panel->btnStart()), static_cast<QWidget*>(panel->btnStop()),
+              static_cast<QWidget*>(panel->btnSnap())}) {
+            SetTag(button, n);
+        }
+        connect(panel->btnStart(), &QAbstractButton::clicked, this,
+                [this, panel] { btnStartClick(panel->btnStart()); });
+        connect(panel->btnStop(), &QAbstractButton::clicked, this,
+                [this, panel] { btnStopClick(panel->btnStop()); });
+        connect(panel->btnSnap(), &QAbstractButton::clicked, this,
+                [this, panel] { btnSnapClick(panel->btnSnap()); });
+        panels_[static_cast<std::size_t>(n)] = panel;
+    }
+
+    stbMain_ = new StatusPanelBar(client);
+    stbMain_->setObjectName("stbMain");
+    stbMain_->setGeometry(0, 0, kClientWidth, kStatusBarHeight);
+    stbMain_->AddPanel(kClientWidth - 48 - 140, Qt::AlignLeft);
+    stbMain_->AddPanel(48, Qt::AlignRight, "HWND");
+    stbMain_->AddPanel(140, Qt::AlignLeft);
+}

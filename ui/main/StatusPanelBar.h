@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+
+class QLabel;
+
+// A status bar of fixed-width text panels, left to right, 19 px high. Setting the
+// text a panel already shows changes nothing: the clock writes it a thousand times
+// a second.
+class StatusPanelBar final : public QFrame {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatusPanelBar)
+
+public:
+    explicit StatusPanelBar(QWidget* parent = nullptr);
+
+    void AddPanel(int width, Qt::Alignment alignment, const QString& text = {});
+    int PanelCount() const { return static_cast<int>(panels_.size()); }
+    int PanelWidth(int index) const;
+    void SetPanelWidth(int index, int width);
+    QString PanelText(int index) const;
+    void SetPanelText(int index, const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Place();
+
+    QList<QLabel*> panels_;
+    QList<int> widths_;
+};

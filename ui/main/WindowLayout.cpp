@@ -1,0 +1,113 @@
+// Window layout and view options: showing and hiding watches, the bars,
+// transparency, dragging the window by its body, and the Help commands.
+#include <QAction>
+#include <QGroupBox>
+#include <QMouseEvent>
+
+#include "ui/Tag.h"
+#include "ui/about/ufrmAbout.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/main/WindowGeometry.h"
+#include "ui/main/ufrmMain.h"
+#include "ui/snapshot/TfrmSnapshot.h"
+
+#ifndef STOPWATCH_WEB_HOST
+#define STOPWATCH_WEB_HOST "https://www.palvoro.example"
+#endif
+
+namespace {
+const char* const kHelpPath =
+    "/products/stopwatch/"
+    "stopwatch_high_performance_multi_thread_group_task_programable_windows_help.htm";
+const char* const kHomePath =
+    "/products/stopwatch/"
+    "stopwatch_high_performance_multi_thread_group_task_programable_windows.htm";
+}  // namespace
+
+void TfrmMain::lmClocksMouseDownIndicator(int Row, int Col) {
+    lmClocks_->SetActive(Row, Col, !lmClocks_->Active(Row, Col));
+    for (int n = 1; n <= kWatchCount; ++n) {
+        FindPanel(QString("pnlWatch%1").arg(n))->setVisible(lmClocks_->Active(0, n - 1));
+    }
+    ArrangeWatches();
+}
+
+void TfrmMain::ArrangeWatches() {
+    // Visible panels stack in watch order from the top of the box's client area;
+    // hidden ones take no space.
+    int visible = 0;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        TfraClock* panel = FindPanel(QString("pnlWatch%1").arg(n));
+        if (!panel->isHidden()) {
+            panel->move(kGroupBoxClientLeft, kGroupBoxClientTop + visible * kPanelSize.height());
+            ++visible;
+        }
+    }
+    const bool toolbar = !tbMain_->isHidden();
+    const bool statusbar = !stbMain_->isHidden();
+    GroupBox1_->setGeometry(4, toolbar ? kGroupBoxTopWithToolbar : kGroupBoxTopWithoutToolbar,
+                            kGroupBoxWidth, visible * kPanelSize.height() + kGroupBoxFrame);
+    const int clientHeight = visible * kPanelSize.height() + kClientBaseHeight +
+                             (toolbar ? kToolbarHeight : 0) + (statusbar ? kStatusBarHeight : 0);
+    stbMain_->move(0, clientHeight - kStatusBarHeight);
+    centralWidget()->setFixedSize(kClientWidth, clientHeight);
+    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    setFixedSize(kClientWidth, menuHeight + clientHeight);
+}
+
+void TfrmMain::actViewToolbarExecute(QObject*) {
+    tbMain_->setVisible(FindAction("actViewToolbar")->isChecked());
+    ArrangeWatches();
+}
+
+void TfrmMain::actViewStatusbarExecute(QObject*) {
+    stbMain_->setVisible(FindAction("actViewStatusbar")->isChecked());
+    ArrangeWatches();
+}
+
+void TfrmMain::actTransparentExecute(QObject* Sender) {
+    const auto percent = TagOf(Sender);
+    if (!percent) {
+        return;
+    }
+    // The product is an integer, the division floating: 50 % gives 127, not 128.
+    const int alpha = static_cast<int>(static_cast<double>(*percent * 255) / 100.0);
+    setWindowOpacity(alpha / 255.0);
+    setProperty("AlphaBlendValue", alpha);
+    if (frmAbout_ != nullptr) {
+        frmAbout_->SetAlphaBlendValue(alpha);
+    }
+    if (frmSnapshot_ != nullptr) {
+        frmSnapshot_->SetAlphaBlendValue(alpha);
+    }
+}
+
+void TfrmMain::FormMouseDown(QObject*, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // The window system moves the window with the mouse until the button is released.
+    deps_.StartSystemMove(this);
+}
+
+void TfrmMain::mousePressEvent(QMouseEvent* event) {
+    FormMouseDown(this, event);
+}
+
+void TfrmMain::actAboutExecute(QObject*) {
+    if (frmAbout_ != nullptr) {
+        frmAbout_->show();
+        frmAbout_->raise();
+        frmAbout_->activateWindow();
+    }
+}
+
+void TfrmMain::actHelpOnlineExecute(QObject*) {
+    deps_.OpenWebPage(std::string(STOPWATCH_WEB_HOST) + kHelpPath);
+}
+
+void TfrmMain::actWebsiteExecute(QObject*) {
+    deps_.OpenWebPage(std::string(STOPWATCH_WEB_HOST) + kHomePath);
+}

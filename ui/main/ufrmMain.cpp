@@ -1,0 +1,258 @@
+#include "ui/main/ufrmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
+
+#include "engine/tick/TimerCommands.h"
+#include "platform/HandleText.h"
+#include "platform/PerformanceCounter.h"
+#include "ui/Tag.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Glyphs.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/main/TickDelivery.h"
+#include "ui/snapshot/TfrmSnapshot.h"
+
+namespace {
+constexpr int kClockSource = 9;
+constexpr int kTickIntervalMs = 1;
+}  // namespace
+
+TfrmMain::TfrmMain(TfrmMainDependencies dependencies)
+    : deps_(std::move(dependencies)),
+      engine_(deps_.Counter, *this, deps_.Separators),
+      dispatcher_(std::make_unique<QtTickDispatcher>(this)),
+      ttTimers_(std::make_unique<TThreadTimers>(*dispatcher_)) {
+    setObjectName("frmMain");
+    setWindowTitle("Stopwatch");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    QFont font("Tahoma");
+    font.setPixelSize(11);
+    setFont(font);
+    CreateCommands();
+    CreateControls();
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ttTimers_->SetOnTimer(n, [this, n] { engine_.RefreshWatch(n, false); });
+    }
+    ttTimers_->SetOnTimer(kClockSource, [this] { ttTimersTimer9(nullptr); });
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    // The workers end before the window they post to.
+    ttTimers_.reset();
+    FormDestroy();
+}
+
+void TfrmMain::AttachWindows(TfrmSnapshot* snapshot, TfrmAbout* about) {
+    frmSnapshot_ = snapshot;
+    frmAbout_ = about;
+}
+
+void TfrmMain::FormCreate() {
+    findChild<QAction*>("mnu100")->trigger();
+    findChild<QAction*>("mnuR3")->trigger();
+    ttTimers_->SetInterval(kClockSource, kTickIntervalMs);
+    ttTimers_->SetEnabled(kClockSource, true);
+    // The hint handler is event(): status tips arrive there as events.
+
+    int others = 0;
+    for (int i = 1; i < stbMain_->PanelCount(); ++i) {
+        others += stbMain_->PanelWidth(i);
+    }
+    stbMain_->SetPanelWidth(0, stbMain_->width() - others);
+    stbMain_->SetPanelText(2, HandleText());
+
+    engine_.ReadPerfFrequency();
+    lmClocksMouseDownIndicator(0, 0);
+    StartGlyph_ = ::StartGlyph();
+    PauseGlyph_ = ::PauseGlyph();
+    StopGlyph_ = ::StopGlyph();
+    SnapGlyph_ = ::SnapGlyph();
+
+    for (int n = 1; n <= kWatchCount; ++n) {
+        TfraClock* panel = FindPanel(QString("pnlWatch%1").arg(n));
+        engine_.Watch(n).Panel = panel;
+        panel->btnStart()->SetGlyph(StartGlyph_);
+        panel->btnStop()->SetGlyph(StopGlyph_);
+        panel->btnSnap()->SetGlyph(SnapGlyph_);
+        panel->btnStop()->setEnabled(false);
+        panel->btnSnap()->setEnabled(false);
+        panel->SetPanelMouseDown(
+            [this](QObject* sender, QMouseEvent* event) { FormMouseDown(sender, event); });
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ttTimers_->SetInterval(n, kTickIntervalMs);
+    }
+    SetTimersPriority(*ttTimers_, TThreadPriority::tpTimeCritical);
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ttTimers_->SetEnabled(n, false);
+    }
+}
+
+void TfrmMain::FormDestroy() {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        engine_.Watch(n).Snapshots.clear();
+        engine_.Watch(n).Panel = nullptr;
+    }
+}
+
+QString TfrmMain::HandleText() const {
+    return QString::fromStdString(::HandleText(static_cast<std::uint32_t>(winId())));
+}
+
+TfraClock* TfrmMain::FindPanel(const QString& name) const {
+    return findChild<TfraClock*>(name);
+}
+
+QAction* TfrmMain::FindMenuItem(const QString& name) const {
+    QAction* item = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    // Menu items are the actions that some menu shows; alMain's actions are not.
+    return item != nullptr && !item->associatedObjects().isEmpty() ? item : nullptr;
+}
+
+QAction* TfrmMain::FindAction(const QString& name) const {
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TfrmMain::DisplayHint(const QString& hint) {
+    currentHint_ = hint;
+    const qsizetype bar = hint.indexOf('|');
+    stbMain_->SetPanelText(0, bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == TickEvent::EventType()) {
+        const auto* tick = static_cast<TickEvent*>(event);
+        ttTimers_->Deliver(tick->Source(), tick->Generation());
+        return true;
+    }
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (deps_.AskQuit(this) != QMessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    FindAction("actStopAll")->trigger();
+    ttTimers_->SetEnabled(kClockSource, false);
+    closing_ = true;
+    event->accept();
+    // The viewer or the About box may still be open; the program ends all the same.
+    QCoreApplication::exit(0);
+}
+
+// --- Commands of the watches ---
+
+void TfrmMain::btnStartClick(QObject* Sender) {
+    if (const auto watch = TagOf(Sender)) {
+        engine_.StartPause(*watch);
+    }
+}
+
+void TfrmMain::btnStopClick(QObject* Sender) {
+    if (const auto watch = TagOf(Sender)) {
+        engine_.Stop(*watch);
+    }
+}
+
+void TfrmMain::btnStartAllClick(QObject*) {
+    engine_.StartAll();
+}
+void TfrmMain::btnPauseAllClick(QObject*) {
+    engine_.PauseAll();
+}
+void TfrmMain::btnStopAllClick(QObject*) {
+    engine_.StopAll();
+}
+
+void TfrmMain::btnSnapClick(QObject* Sender) {
+    if (const auto watch = TagOf(Sender)) {
+        engine_.Snap(*watch);
+    }
+}
+
+void TfrmMain::btnSnapAllClick(QObject*) {
+    engine_.SnapAll();
+}
+
+void TfrmMain::actExitExecute(QObject*) {
+    close();
+}
+
+void TfrmMain::actViewSnapshotExecute(QObject*) {
+    ShowSnapshots(-1, true);
+}
+
+void TfrmMain::actClearAllSnapshotExecute(QObject*) {
+    if (frmSnapshot_ != nullptr) {
+        frmSnapshot_->btnClearAllClick();
+    }
+}
+
+void TfrmMain::actAutoShowSnapListExecute(QObject*) {}
+
+void TfrmMain::actRefreshFreqExecute(QObject* Sender) {
+    engine_.RefreshDivisor = TagOf(Sender).value_or(1);
+}
+
+void TfrmMain::mnuT2Click(QObject* Sender) {
+    const auto tag = TagOf(Sender);
+    // Menu tags are not in priority order: Time Critical is 6, Highest 0 … Idle 5.
+    static constexpr TThreadPriority kByTag[] = {
+        TThreadPriority::tpHighest,     TThreadPriority::tpHigher, TThreadPriority::tpNormal,
+        TThreadPriority::tpLower,       TThreadPriority::tpLowest, TThreadPriority::tpIdle,
+        TThreadPriority::tpTimeCritical};
+    if (!tag || *tag < 0 || *tag > 6) {
+        return;
+    }
+    if (auto* item = qobject_cast<QAction*>(Sender)) {
+        item->setChecked(true);
+    }
+    SetTimersPriority(*ttTimers_, kByTag[*tag]);
+}
+
+// --- How the watches reach their window ---
+
+void TfrmMain::SetTimerEnabled(int source, bool enabled) {
+    ::SetTimerEnabled(*ttTimers_, source, enabled);
+}
+
+void TfrmMain::ToggleTimer(int source) {
+    ::ToggleTimer(*ttTimers_, source);
+}
+
+bool TfrmMain::IsPanelVisible(int watch) const {
+    return !FindPanel(QString("pnlWatch%1").arg(watch))->isHidden();
+}
+
+void TfrmMain::ShowHiddenPanel(int watch) {
+    lmClocksMouseDownIndicator(0, watch - 1);
+}
+
+bool TfrmMain::AutoShowSnapList() const {
+    return FindAction("actAutoShowSnapList")->isChecked();
+}
+
+void TfrmMain::ShowSnapshots(int watch, bool show) {
+    if (frmSnapshot_ != nullptr) {
+        frmSnapshot_->ShowSnapshots(watch, show);
+    }
+}

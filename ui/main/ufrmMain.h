@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/IWatchHost.h"
+#include "engine/WatchEngine.h"
+
+class IPerformanceCounter;
+class ILocalClock;
+class QAction;
+class QActionGroup;
+class QGroupBox;
+class QMenu;
+class QMouseEvent;
+class QToolBar;
+class QWidget;
+class TLedMatrix;
+class StatusPanelBar;
+class TfraClock;
+class TfrmAbout;
+class TfrmSnapshot;
+class TThreadTimers;
+class QtTickDispatcher;
+
+// What the main window takes from outside: the time sources, the regional settings,
+// and the three ways it reaches the desktop (so tests can stand in for them).
+struct TfrmMainDependencies {
+    IPerformanceCounter& Counter;
+    ILocalClock& LocalClock;
+    RegionalSeparators Separators;
+    // Asks the quit question; returns the button chosen.
+    std::function<QMessageBox::StandardButton(QWidget* owner)> AskQuit;
+    std::function<void(const std::string& url)> OpenWebPage;
+    std::function<void(QWidget* window)> StartSystemMove;
+};
+
+// The main window: eight watch panels, the command table, the tick sources and
+// everything that ties them together. Its methods are spread over files by concern.
+class TfrmMain final : public QMainWindow, public IWatchHost {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmMain)
+
+public:
+    explicit TfrmMain(TfrmMainDependencies dependencies);
+    ~TfrmMain() override;
+
+    void AttachWindows(TfrmSnapshot* snapshot, TfrmAbout* about);
+
+    WatchEngine& Engine() { return engine_; }
+    TThreadTimers& ttTimers() { return *ttTimers_; }
+    std::int64_t PerfFrequency() const { return engine_.PerfFrequency; }
+    std::int32_t RefreshDivisor() const { return engine_.RefreshDivisor; }
+    std::int64_t ClockTickCount = 0;
+    bool AboutClockRunning = false;
+
+    TfraClock* FindPanel(const QString& name) const;
+    QAction* FindMenuItem(const QString& name) const;
+    QAction* FindAction(const QString& name) const;
+    TLedMatrix* lmClocks() const { return lmClocks_; }
+    StatusPanelBar* stbMain() const { return stbMain_; }
+    QWidget* tbMain() const { return tbMain_; }
+    QGroupBox* GroupBox1() const { return GroupBox1_; }
+    QString CurrentHint() const { return currentHint_; }
+    ILocalClock& LocalClock() { return deps_.LocalClock; }
+    const RegionalSeparators& Separators() const { return deps_.Separators; }
+    TfrmAbout* frmAbout() const { return frmAbout_; }
+    TfrmSnapshot* frmSnapshot() const { return frmSnapshot_; }
+    void DisplayHint(const QString& hint);
+
+    // Commands; a handler for one watch reads the watch number from the sender's Tag.
+    void btnStartClick(QObject* Sender);
+    void btnStopClick(QObject* Sender);
+    void btnStartAllClick(QObject* Sender);
+    void btnPauseAllClick(QObject* Sender);
+    void btnStopAllClick(QObject* Sender);
+    void btnSnapClick(QObject* Sender);
+    void btnSnapAllClick(QObject* Sender);
+    void actExitExecute(QObject* Sender);
+    void actViewSnapshotExecute(QObject* Sender);
+    void actClearAllSnapshotExecute(QObject* Sender);
+    void actAutoShowSnapListExecute(QObject* Sender);
+    void actViewToolbarExecute(QObject* Sender);
+    void actViewStatusbarExecute(QObject* Sender);
+    void actTransparentExecute(QObject* Sender);
+    void actRefreshFreqExecute(QObject* Sender);
+    void mnuT2Click(QObject* Sender);
+    void actAboutExecute(QObject* Sender);
+    void actHelpOnlineExecute(QObject* Sender);
+    void actWebsiteExecute(QObject* Sender);
+
+    void lmClocksMouseDownIndicator(int Row, int Col);
+    void ArrangeWatches();
+    void FormMouseDown(QObject* Sender, QMouseEvent* event);
+    void WMCommandMessage(std::int32_t code);
+    void ttTimersTimer9(QObject* Sender);
+
+    // How the watches reach their window.
+    void SetTimerEnabled(int source, bool enabled) override;
+    void ToggleTimer(int source) override;
+    bool IsPanelVisible(int watch) const override;
+    void ShowHiddenPanel(int watch) override;
+    bool AutoShowSnapList() const override;
+    void ShowSnapshots(int watch, bool show) override;
+
+    // The handle text of status panel 2: where other programs send commands.
+    QString HandleText() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void CreateControls();
+    void CreateCommands();
+    QAction* AddAction(const QString& name);
+
+    TfrmMainDependencies deps_;
+    WatchEngine engine_;
+    std::unique_ptr<QtTickDispatcher> dispatcher_;
+    std::unique_ptr<TThreadTimers> ttTimers_;
+
+    QWidget* tbMain_ = nullptr;
+    TLedMatrix* lmClocks_ = nullptr;
+    QGroupBox* GroupBox1_ = nullptr;
+    StatusPanelBar* stbMain_ = nullptr;
+    std::array<TfraClock*, kWatchCount + 1> panels_{};
+    QPixmap StartGlyph_;
+    QPixmap PauseGlyph_;
+    QPixmap StopGlyph_;
+    QPixmap SnapGlyph_;
+
+    TfrmSnapshot* frmSnapshot_ = nullptr;
+    TfrmAbout* frmAbout_ = nullptr;
+    QString currentHint_;
+    bool closing_ = false;
+};
