@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QMessageBox>
+
+#include <string>
+#include <vector>
+
+#include "support/FakeCounter.h"
+#include "support/FakeLocalClock.h"
+#include "ui/main/ufrmMain.h"
+
+// A main window on fake time sources, whose quit question, web pages and window
+// moves are recorded instead of reaching the desktop.
+struct MainWindowRig {
+    FakeCounter counter;
+    FakeLocalClock localClock;
+    QMessageBox::StandardButton quitAnswer = QMessageBox::No;
+    int quitQuestions = 0;
+    std::vector<std::string> openedPages;
+    int systemMoves = 0;
+
+    TfrmMain frmMain{{counter, localClock, RegionalSeparators{},
+                      [this](QWidget*) {
+                          ++quitQuestions;
+                          return quitAnswer;
+                      },
+                      [this](const std::string& url) { openedPages.push_back(url); },
+                      [this](QWidget*) { ++systemMoves; }}};
+};
