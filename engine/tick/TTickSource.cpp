@@ -107,12 +107,16 @@ bool TTickSource::PeriodOver(std::uint64_t period) const {
 void TTickSource::RunPeriod(std::unique_lock<std::mutex>& lock, std::uint64_t period) {
     auto deadline = Clock::now();
     for (std::uint64_t tick = 1;; ++tick) {
-        // Interval 0 means no pause, but 1 ms on every 30th tick.
-        const std::chrono::milliseconds pause{interval_ > 0 ? interval_ : (tick % 30 == 0)};
-        deadline += pause;
         const auto now = Clock::now();
-        if (now - deadline > pause) {
-            deadline = now + pause;  // too far behind: restart from now rather than burst
+        if (interval_ == 0) {
+            // No schedule at all: ticks back to back, with a 1 ms rest on every 30th.
+            deadline = now + std::chrono::milliseconds(tick % 30 == 0 ? 1 : 0);
+        } else {
+            const std::chrono::milliseconds interval{interval_};
+            deadline += interval;
+            if (now - deadline > interval) {
+                deadline = now + interval;  // too far behind: restart from now, no burst
+            }
         }
         if (wake_.wait_until(lock, deadline, [&] { return PeriodOver(period); })) {
             return;

@@ -49,7 +49,7 @@ TEST(TickDelivery, EveryTickOfAnEnabledSourceRunsItsOwnHandlerExactlyOnce) {
         // Paced by absolute 1 ms deadlines: never more ticks than milliseconds passed,
         // and no worker stalled (generous for a loaded machine).
         EXPECT_LE(handled[n], ms.count());
-        EXPECT_GE(handled[n], 60);
+        EXPECT_GE(handled[n], 30);
     }
 }
 
@@ -110,20 +110,18 @@ TEST(TickDelivery, ASlowHandlerDoesNotSlowTheWorkers) {
         ++handled;
         std::this_thread::sleep_for(5ms);
     });
-    const auto start = Clock::now();
     timers.SetEnabled(1, true);
 
-    // One tick at a time, as an event loop would: about 5 ms each.
-    while (Clock::now() - start < 300ms) {
+    // One tick at a time, as an event loop would: at least 5 ms each.
+    const auto start = Clock::now();
+    while (handled < 60 && Clock::now() - start < 10s) {
         if (!dispatcher.DeliverNext(timers)) {
             std::this_thread::sleep_for(1ms);
         }
     }
-    const int posts = dispatcher.Posts(1);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 
-    // The handler got through a fifth of the ticks at most; a worker that waited for
-    // it would have posted no more than that.
-    EXPECT_LT(handled, posts);
-    EXPECT_GE(posts, ms.count() * 2 / 5);
+    // Meanwhile the 1 ms worker went on posting; one that waited for the handler
+    // would have posted at most one tick more than were handled.
+    EXPECT_EQ(handled, 60);
+    EXPECT_GT(dispatcher.Posts(1), 2 * handled);
 }

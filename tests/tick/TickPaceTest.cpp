@@ -62,21 +62,27 @@ TEST(TickPace, FirstTickComesWithinOneIntervalOfTheEnable) {
     }
 }
 
-TEST(TickPace, IntervalZeroPausesOneMillisecondOnEveryThirtiethTick) {
+TEST(TickPace, IntervalZeroRestsOneMillisecondOnEveryThirtiethTickOnly) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
     timers.SetInterval(8, 0);
-    const auto start = Clock::now();
     timers.SetEnabled(8, true);
     std::this_thread::sleep_for(100ms);
     timers.SetEnabled(8, false);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    const int posts = dispatcher.Posts(8);
+    const auto times = dispatcher.PostTimes(8);
+    ASSERT_GE(times.size(), 30u);
 
-    // At most 30 ticks per millisecond of pauses; a pause on every tick would give at
-    // most one per millisecond.
-    EXPECT_LE(posts, 30 * (ms.count() + 1));
-    EXPECT_GT(posts, 2 * ms.count());
+    int shortGaps = 0;
+    for (std::size_t k = 1; k < times.size(); ++k) {
+        const auto gap = times[k] - times[k - 1];
+        if ((k + 1) % 30 == 0) {
+            EXPECT_GE(gap, 1ms) << "before tick " << k + 1;
+        }
+        shortGaps += gap < 1ms ? 1 : 0;
+    }
+    // The other ticks follow at once; preemption on a busy machine lengthens a few gaps,
+    // a rest before every tick would lengthen them all.
+    EXPECT_GT(shortGaps * 2, static_cast<int>(times.size()));
 }
 
 TEST(TickPace, DisabledWorkersUseNoCpu) {
