@@ -1,0 +1,211 @@
+#include "ui/clock/ufraClock.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/Tag.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Glyphs.h"
+#include "ui/controls/QtColor.h"
+#include "ui/controls/SevenSegmentClock.h"
+#include "ui/controls/SevenSegmentInteger.h"
+
+namespace {
+
+constexpr int kFrameWatch = 1;  // the watch a panel stands for until its owner says which
+const char* const kReadoutFace = "Digital Readout Upright";
+
+// Each surface takes its own presses only, so an owner's handler on a surface and on
+// the control beneath it never both run for one press.
+template <class TControl>
+TControl* Place(TControl* control, const char* name, QRect geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    control->setAttribute(Qt::WA_NoMousePropagation);
+    return control;
+}
+
+QFrame* BlackPanel(QWidget* parent, const char* name, QRect geometry) {
+    auto* panel = Place(new QFrame(parent), name, geometry);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ToQColor(clBlack));
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel* ReadoutLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alignment align) {
+    auto* label = Place(new QLabel(parent), name, geometry);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+void SetFontColor(QLabel* label, TColor color) {
+    const QColor wanted = ToQColor(color);
+    if (label->palette().color(QPalette::WindowText) == wanted) {
+        return;
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, wanted);
+    label->setPalette(palette);
+}
+
+TGlyphButton* Button(QWidget* parent, const char* name, int left, const QPixmap& glyph) {
+    auto* button = Place(new TGlyphButton(parent), name, QRect(left, 14, 32, 32));
+    button->SetGlyph(glyph);
+    SetTag(button, kFrameWatch);
+    return button;
+}
+
+}  // namespace
+
+TfraClock::TfraClock(QWidget* owner) : QWidget(owner) {
+    CreateControls();
+
+    // Qt paints every widget into a backing store first, so the frame and its controls
+    // are double-buffered already.
+
+    QFont readoutFont(QString::fromLatin1(kReadoutFace));
+    readoutFont.setPixelSize(16);
+    for (QLabel* label : {lblDay_, lblDiff_, lblLast_, lblSeq_}) {
+        label->setFont(readoutFont);
+    }
+
+    pnlClock_->setAutoFillBackground(true);
+    QPalette black = pnlClock_->palette();
+    black.setColor(QPalette::Window, ToQColor(clBlack));
+    pnlClock_->setPalette(black);
+
+    lblDiff_->setText(QStringLiteral("+00.00.00.000"));
+    lblLast_->setText(QStringLiteral("00.00.00.000"));
+    lblSeq_->setText(QStringLiteral("0"));
+    lblDay_->setText(QStringLiteral("0000 Day"));
+}
+
+void TfraClock::CreateControls() {
+    resize(390, 64);
+    setAttribute(Qt::WA_NoMousePropagation);
+    QFont frameFont(QStringLiteral("Tahoma"));
+    frameFont.setPixelSize(11);
+    setFont(frameFont);
+
+    // Declared order: later controls lie above earlier ones of the same parent.
+    pnlClock_ = Place(new QFrame(this), "pnlClock", QRect(4, 2, 279, 60));
+    pnlClock_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlClock_->setLineWidth(1);
+
+    lblDay_ = ReadoutLabel(pnlClock_, "lblDay", QRect(26, 4, 120, 19), Qt::AlignLeft);
+
+    SSI_ = Place(new TSevenSegmentInteger(pnlClock_), "SSI", QRect(1, 4, 20, 18));
+    SSI_->SetDigitCount(1);
+    SSI_->SetShowSign(true);
+    SSI_->SetDigitSpacing(0);
+    SSI_->SetSegmentMargin(0);
+    SSI_->SetSegmentColor(clTeal);
+    SSI_->SetValue(kFrameWatch);
+
+    pnlDigital_ = BlackPanel(pnlClock_, "pnlDigital", QRect(26, 19, 248, 36));
+
+    DMT_ = Place(new TSevenSegmentInteger(pnlDigital_), "DMT", QRect(159, 17, 90, 20));
+    DMT_->SetDigitCount(7);
+    DMT_->SetShowSign(false);
+    DMT_->SetDigitSpacing(3);
+    DMT_->SetSegmentMargin(1);
+    DMT_->SetSegmentColor(clGreen);
+    DMT_->SetValue(1'000'000);
+
+    // Created after DMT so that its opaque background hides DMT's constant leading 1.
+    SSC_ = Place(new TSevenSegmentClock(pnlDigital_), "SSC", QRect(0, 0, 170, 36));
+    SSC_->SetSegmentMargin(0);
+    SSC_->SetSegmentSize(2);
+    SSC_->SetDigitSpacing(6);
+    SSC_->SetSegmentColor(clGreen);
+
+    btnStart_ = Button(this, "btnStart", 288, StartGlyph());
+    btnStop_ = Button(this, "btnStop", 321, StopGlyph());
+    btnSnap_ = Button(this, "btnSnap", 354, SnapGlyph());
+
+    lblLast_ = ReadoutLabel(pnlClock_, "lblLast", QRect(196, 4, 79, 19), Qt::AlignRight);
+    lblDiff_ = ReadoutLabel(pnlDigital_, "lblDiff", QRect(170, 0, 79, 19), Qt::AlignRight);
+    lblSeq_ = ReadoutLabel(pnlClock_, "lblSeq", QRect(154, 4, 43, 19), Qt::AlignRight);
+    for (QLabel* label : {lblDay_, lblLast_, lblDiff_}) {
+        SetFontColor(label, clGreen);
+    }
+    SetFontColor(lblSeq_, clTeal);
+}
+
+void TfraClock::SetPanelMouseDown(TMouseDownHandler handler) {
+    if (!handler) {
+        return;
+    }
+    if (mouseDown_ == nullptr) {
+        mouseDown_ = new TPanelMouseDown(this);
+        for (QObject* target : std::initializer_list<QObject*>{
+                 this, pnlClock_, SSI_, SSC_, DMT_, lblDay_, lblLast_, lblDiff_, lblSeq_}) {
+            target->installEventFilter(mouseDown_);
+        }
+    }
+    mouseDown_->SetHandler(std::move(handler));
+}
+
+void TfraClock::SetSSCTime(double days) {
+    SSC_->SetTime(days);
+}
+
+void TfraClock::SetDMTValue(std::int32_t value) {
+    DMT_->SetValue(value);
+}
+
+TColor TfraClock::SSISegmentColor() const {
+    return SSI_->SegmentColor();
+}
+
+void TfraClock::SetSSISegmentColor(TColor color) {
+    SSI_->SetSegmentColor(color);
+}
+
+void TfraClock::SetSSCSegmentColor(TColor color) {
+    SSC_->SetSegmentColor(color);
+}
+
+void TfraClock::SetDMTSegmentColor(TColor color) {
+    DMT_->SetSegmentColor(color);
+}
+
+void TfraClock::SetDayCaption(const std::string& text) {
+    lblDay_->setText(QString::fromStdString(text));
+}
+
+void TfraClock::SetSeqCaption(const std::string& text) {
+    lblSeq_->setText(QString::fromStdString(text));
+}
+
+void TfraClock::SetLastCaption(const std::string& text) {
+    lblLast_->setText(QString::fromStdString(text));
+}
+
+void TfraClock::SetDiffCaption(const std::string& text) {
+    lblDiff_->setText(QString::fromStdString(text));
+}
+
+void TfraClock::SetDayFontColor(TColor color) {
+    SetFontColor(lblDay_, color);
+}
+
+void TfraClock::SetDiffFontColor(TColor color) {
+    SetFontColor(lblDiff_, color);
+}
+
+void TfraClock::SetStopSnapEnabled(bool enabled) {
+    btnStop_->setEnabled(enabled);
+    btnSnap_->setEnabled(enabled);
+}
+
+void TfraClock::SetStartGlyph(TStartGlyph glyph) {
+    if (glyph == startGlyph_) {
+        return;
+    }
+    startGlyph_ = glyph;
+    btnStart_->SetGlyph(glyph == TStartGlyph::Pause ? PauseGlyph() : StartGlyph());
+}

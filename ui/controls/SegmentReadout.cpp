@@ -1,0 +1,67 @@
+#include "ui/controls/SegmentReadout.h"
+
+#include <QPainter>
+
+#include "ui/controls/FramePacer.h"
+#include "ui/controls/QtColor.h"
+#include "ui/controls/SegmentShapes.h"
+
+TSegmentReadout::TSegmentReadout(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TSegmentReadout::SetSegmentColor(TColor color) {
+    if (color == color_) {
+        return;
+    }
+    color_ = color;
+    Invalidate();
+}
+
+void TSegmentReadout::SetSegmentMargin(int margin) {
+    if (margin == margin_) {
+        return;
+    }
+    margin_ = margin;
+    Invalidate();
+}
+
+void TSegmentReadout::SetSegmentSize(int size) {
+    if (size == segmentSize_) {
+        return;
+    }
+    segmentSize_ = size;
+    Invalidate();
+}
+
+void TSegmentReadout::SetDigitSpacing(int spacing) {
+    if (spacing == spacing_) {
+        return;
+    }
+    spacing_ = spacing;
+    Invalidate();
+}
+
+void TSegmentReadout::Invalidate() {
+    TFramePacer::Shared().Request(this);
+}
+
+void TSegmentReadout::PaintDigit(QPainter& painter, const QRect& cell, int digit,
+                                 int thickness) const {
+    const std::uint8_t lit = DigitSegments(digit);
+    const auto segments = SegmentRects(cell, thickness);
+    for (int i = 0; i < kSegmentCount; ++i) {
+        FillSegment(painter, segments[static_cast<std::size_t>(i)], (lit & (1U << i)) != 0U);
+    }
+}
+
+void TSegmentReadout::FillSegment(QPainter& painter, const QRect& segment, bool lit) const {
+    painter.fillRect(segment, ToQColor(lit ? color_ : UnlitColor(color_)));
+}
+
+void TSegmentReadout::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(clBlack));
+    PaintCells(painter);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include "engine/Colors.h"
+
+class QPainter;
+
+// What the clock and the integer readouts share: the segment colour (unlit segments
+// are always drawn, at a third of it), an opaque black background, the cell settings,
+// and repainting paced to the display frame.
+class TSegmentReadout : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TSegmentReadout)
+
+public:
+    ~TSegmentReadout() override = default;
+
+    TColor SegmentColor() const { return color_; }
+    void SetSegmentColor(TColor color);
+
+    int SegmentMargin() const { return margin_; }
+    void SetSegmentMargin(int margin);
+    int SegmentSize() const { return segmentSize_; }
+    void SetSegmentSize(int size);
+    int DigitSpacing() const { return spacing_; }
+    void SetDigitSpacing(int spacing);
+
+protected:
+    explicit TSegmentReadout(QWidget* parent);
+
+    // The shown value changed: repaint at the next display frame.
+    void Invalidate();
+
+    virtual void PaintCells(QPainter& painter) const = 0;
+    void PaintDigit(QPainter& painter, const QRect& cell, int digit, int thickness) const;
+    void FillSegment(QPainter& painter, const QRect& segment, bool lit) const;
+
+private:
+    void paintEvent(QPaintEvent* event) final;
+
+    TColor color_ = clGreen;
+    int margin_ = 0;
+    int segmentSize_ = 2;
+    int spacing_ = 0;
+};

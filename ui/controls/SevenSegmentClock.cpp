@@ -1,0 +1,35 @@
+#include "ui/controls/SevenSegmentClock.h"
+
+#include <QPainter>
+
+#include "ui/controls/ReadoutDigits.h"
+#include "ui/controls/ReadoutLayout.h"
+#include "ui/controls/SegmentShapes.h"
+
+TSevenSegmentClock::TSevenSegmentClock(QWidget* parent) : TSegmentReadout(parent) {}
+
+void TSevenSegmentClock::SetTime(double days) {
+    // Exact comparison on purpose: only a bit-identical value is "the value shown".
+    if (days == time_) {
+        return;
+    }
+    time_ = days;
+    Invalidate();
+}
+
+void TSevenSegmentClock::PaintCells(QPainter& painter) const {
+    const auto cells = ClockCells(size(), SegmentMargin(), DigitSpacing());
+    const auto digits = ClockDigits(ReadClock(time_));
+    const int thickness = SegmentThickness(SegmentSize(), cells.front().width());
+    auto digit = digits.begin();
+    for (int i = 0; i < kClockCellCount; ++i) {
+        const QRect& cell = cells[static_cast<std::size_t>(i)];
+        if (IsClockColon(i)) {
+            for (const QRect& dot : ColonDots(cell, thickness)) {
+                FillSegment(painter, dot, true);
+            }
+        } else {
+            PaintDigit(painter, cell, *digit++, thickness);
+        }
+    }
+}

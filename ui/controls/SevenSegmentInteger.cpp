@@ -1,0 +1,58 @@
+#include "ui/controls/SevenSegmentInteger.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/controls/ReadoutDigits.h"
+#include "ui/controls/ReadoutLayout.h"
+#include "ui/controls/SegmentShapes.h"
+
+TSevenSegmentInteger::TSevenSegmentInteger(QWidget* parent) : TSegmentReadout(parent) {}
+
+void TSevenSegmentInteger::SetValue(std::int32_t value) {
+    if (value == value_) {
+        return;
+    }
+    value_ = value;
+    Invalidate();
+}
+
+void TSevenSegmentInteger::SetDigitCount(int count) {
+    if (count == digitCount_) {
+        return;
+    }
+    digitCount_ = count;
+    Invalidate();
+}
+
+void TSevenSegmentInteger::SetShowSign(bool show) {
+    if (show == showSign_) {
+        return;
+    }
+    showSign_ = show;
+    Invalidate();
+}
+
+void TSevenSegmentInteger::PaintCells(QPainter& painter) const {
+    const int digitCells = std::max(0, digitCount_);
+    const int signCells = showSign_ ? 1 : 0;
+    const auto cells =
+        IntegerCells(size(), SegmentMargin(), DigitSpacing(), digitCells + signCells);
+    if (cells.empty()) {
+        return;
+    }
+    const int thickness = SegmentThickness(SegmentSize(), cells.front().width());
+    if (showSign_) {
+        const TSignShapes sign = SignShapes(cells.front(), thickness);
+        const bool negative = value_ < 0;
+        FillSegment(painter, sign.minusBar, negative);
+        FillSegment(painter, sign.plusBar, !negative);
+        FillSegment(painter, sign.plusStem, !negative);
+    }
+    const auto digits = IntegerDigits(value_, digitCells);
+    for (int i = 0; i < digitCells; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        PaintDigit(painter, cells[index + static_cast<std::size_t>(signCells)], digits[index],
+                   thickness);
+    }
+}
