@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The seven priorities a tick worker can run at, lowest first; the order is what
-// callers rely on, the values are shown in menus as tags elsewhere.
+// The seven priorities a tick worker can run at, lowest first (0..6); callers rely on
+// the order.
 enum class TThreadPriority {
     tpIdle,
     tpLowest,

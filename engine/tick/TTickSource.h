@@ -47,5 +47,5 @@ private:
     std::uint64_t generation_ = 0;
     int interval_ = 1000;
 
-    std::thread thread_;  // last: starts after every member it reads
+    std::thread thread_;
 };
