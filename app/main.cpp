@@ -46,6 +46,9 @@ int main(int argc, char* argv[]) {
             frmMain.Engine(), &frmMain,
             QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
         TfrmAbout frmAbout(frmMain);
+        // Closing the main window ends the program even while these two are open.
+        frmSnapshot.setAttribute(Qt::WA_QuitOnClose, false);
+        frmAbout.setAttribute(Qt::WA_QuitOnClose, false);
         frmMain.AttachWindows(&frmSnapshot, &frmAbout);
         frmAbout.FormCreate();
         frmMain.show();

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
@@ -10,6 +9,7 @@
 #include "engine/tick/TimerCommands.h"
 #include "platform/HandleText.h"
 #include "platform/PerformanceCounter.h"
+#include "platform/window/CommandMessageReceiver.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -49,6 +49,7 @@ TfrmMain::TfrmMain(TfrmMainDependencies dependencies)
 TfrmMain::~TfrmMain() {
     // The workers end before the window they post to.
     ttTimers_.reset();
+    commandReceiver_.reset();
     FormDestroy();
 }
 
@@ -70,6 +71,8 @@ void TfrmMain::FormCreate() {
     }
     stbMain_->SetPanelWidth(0, stbMain_->width() - others);
     stbMain_->SetPanelText(2, HandleText());
+    commandReceiver_ = std::make_unique<CommandMessageReceiver>(
+        winId(), [this](std::int32_t code) { WMCommandMessage(code); });
 
     engine_.ReadPerfFrequency();
     lmClocksMouseDownIndicator(0, 0);
@@ -113,12 +116,6 @@ TfraClock* TfrmMain::FindPanel(const QString& name) const {
     return findChild<TfraClock*>(name);
 }
 
-QAction* TfrmMain::FindMenuItem(const QString& name) const {
-    QAction* item = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
-    // Menu items are the actions that some menu shows; alMain's actions are not.
-    return item != nullptr && !item->associatedObjects().isEmpty() ? item : nullptr;
-}
-
 QAction* TfrmMain::FindAction(const QString& name) const {
     return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
@@ -143,20 +140,13 @@ bool TfrmMain::event(QEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    if (closing_) {
-        event->accept();
-        return;
-    }
     if (deps_.AskQuit(this) != QMessageBox::Yes) {
         event->ignore();
         return;
     }
     FindAction("actStopAll")->trigger();
     ttTimers_->SetEnabled(kClockSource, false);
-    closing_ = true;
     event->accept();
-    // The viewer or the About box may still be open; the program ends all the same.
-    QCoreApplication::exit(0);
 }
 
 // --- Commands of the watches ---

@@ -29,6 +29,7 @@ class TfrmAbout;
 class TfrmSnapshot;
 class TThreadTimers;
 class QtTickDispatcher;
+class CommandMessageReceiver;
 
 // What the main window takes from outside: the time sources, the regional settings,
 // and the three ways it reaches the desktop (so tests can stand in for them).
@@ -129,6 +130,7 @@ private:
     WatchEngine engine_;
     std::unique_ptr<QtTickDispatcher> dispatcher_;
     std::unique_ptr<TThreadTimers> ttTimers_;
+    std::unique_ptr<CommandMessageReceiver> commandReceiver_;
 
     QWidget* tbMain_ = nullptr;
     TLedMatrix* lmClocks_ = nullptr;
@@ -143,5 +145,4 @@ private:
     TfrmSnapshot* frmSnapshot_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;
     QString currentHint_;
-    bool closing_ = false;
 };

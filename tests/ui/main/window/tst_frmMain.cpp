@@ -1,0 +1,208 @@
+#include <QAction>
+#include <QDir>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "engine/tick/TThreadTimers.h"
+#include "font/ReadoutFont.h"
+#include "support/MainWindowRig.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Glyphs.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanelBar.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpState();
+    void handleTextShowsTheWindowHandle();
+    void quitQuestion_data();
+    void quitQuestion();
+    void panelButtonsDriveTheirWatch();
+    void ticksArriveWhileAModalDialogIsOpen();
+    void screenshots();
+
+private:
+    TfraClock* Panel(int n) const;
+    void Save(const QString& name);
+
+    QTemporaryDir fontFolder_;
+    std::unique_ptr<MainWindowRig> rig_;
+};
+
+void MainWindowTest::initTestCase() {
+    InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
+}
+
+void MainWindowTest::init() {
+    rig_ = std::make_unique<MainWindowRig>();
+}
+
+void MainWindowTest::cleanup() {
+    rig_.reset();
+}
+
+TfraClock* MainWindowTest::Panel(int n) const {
+    return rig_->frmMain.FindPanel(QString("pnlWatch%1").arg(n));
+}
+
+void MainWindowTest::Save(const QString& name) {
+    QVERIFY(rig_->frmMain.grab().save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)));
+}
+
+void MainWindowTest::startUpState() {
+    TfrmMain& w = rig_->frmMain;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        TfraClock* panel = Panel(n);
+        QVERIFY(panel != nullptr);
+        QCOMPARE(!panel->isHidden(), n == 1);
+        QCOMPARE(w.lmClocks()->Active(0, n - 1), n == 1);
+        const TWatchState& watch = w.Engine().Watch(n);
+        QVERIFY(!watch.Running);
+        QCOMPARE(watch.ElapsedCount, 0);
+        QCOMPARE(watch.Panel, static_cast<IWatchPanel*>(panel));
+        QVERIFY(!panel->btnStop()->isEnabled());
+        QVERIFY(!panel->btnSnap()->isEnabled());
+        QCOMPARE(panel->btnStart()->Glyph().toImage(), StartGlyph().toImage());
+        QVERIFY(!w.ttTimers().Enabled(n));
+        QCOMPARE(w.ttTimers().Interval(n), 1);
+    }
+    QVERIFY(w.FindPanel("pnlWatch9") == nullptr);
+    QVERIFY(w.FindPanel("GroupBox1") == nullptr);
+
+    QVERIFY(w.ttTimers().Enabled(9));
+    QCOMPARE(w.ttTimers().Interval(9), 1);
+    for (int n = 1; n <= 9; ++n) {
+        QCOMPARE(w.ttTimers().ThreadPriority(n), TThreadPriority::tpTimeCritical);
+    }
+    for (const char* item : {"mnu100", "mnuR3", "mnuT6"}) {
+        QVERIFY2(w.findChild<QAction*>(item)->isChecked(), item);
+    }
+    QCOMPARE(w.RefreshDivisor(), 7);
+    QCOMPARE(w.windowOpacity(), 1.0);
+    QCOMPARE(w.PerfFrequency(), rig_->counter.Frequency);
+    QCOMPARE(w.stbMain()->PanelWidth(0), 220);
+    QCOMPARE(w.stbMain()->PanelText(1), QString("HWND"));
+    QCOMPARE(w.windowTitle(), QString("Stopwatch"));
+    QCOMPARE(w.centralWidget()->width(), 408);
+}
+
+void MainWindowTest::handleTextShowsTheWindowHandle() {
+    const QString text = rig_->frmMain.stbMain()->PanelText(2);
+    const auto match = QRegularExpression(R"(^(-?\d+)\[H([0-9A-F]{8})\]$)").match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    const auto handle = static_cast<std::uint32_t>(rig_->frmMain.winId());
+    QCOMPARE(static_cast<std::uint32_t>(match.captured(1).toLongLong()), handle);
+    QCOMPARE(match.captured(2).toUInt(nullptr, 16), handle);
+}
+
+void MainWindowTest::quitQuestion_data() {
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("viaExit");
+    QTest::newRow("No") << QMessageBox::No << false;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << false;
+    QTest::newRow("Yes") << QMessageBox::Yes << false;
+    QTest::newRow("Exit, No") << QMessageBox::No << true;
+    QTest::newRow("Exit, Yes") << QMessageBox::Yes << true;
+}
+
+void MainWindowTest::quitQuestion() {
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, viaExit);
+    TfrmMain& w = rig_->frmMain;
+    w.show();
+    w.btnStartClick(Panel(1)->btnStart());
+    rig_->counter.Now += rig_->counter.Frequency;
+    w.Engine().RefreshWatch(1, false);
+    rig_->quitAnswer = answer;
+
+    if (viaExit) {
+        w.FindAction("actExit")->trigger();
+    } else {
+        w.close();
+    }
+
+    QCOMPARE(rig_->quitQuestions, 1);
+    const bool quit = answer == QMessageBox::Yes;
+    QCOMPARE(w.isVisible(), !quit);
+    QCOMPARE(w.Engine().Watch(1).Running, !quit);
+    QCOMPARE(w.ttTimers().Enabled(1), !quit);
+    QCOMPARE(w.ttTimers().Enabled(9), !quit);
+    QCOMPARE(w.Engine().Snapshots(1).size(), quit ? 2U : 0U);  // Stop All's stop line
+}
+
+void MainWindowTest::panelButtonsDriveTheirWatch() {
+    TfrmMain& w = rig_->frmMain;
+    w.show();
+    TfraClock* panel = Panel(1);
+    QTest::mouseClick(panel->btnStart(), Qt::LeftButton);
+    QVERIFY(w.Engine().Watch(1).Running);
+    QVERIFY(panel->btnStop()->isEnabled());
+    QCOMPARE(panel->btnStart()->Glyph().toImage(), PauseGlyph().toImage());
+
+    rig_->counter.Now += 2 * rig_->counter.Frequency;
+    w.Engine().RefreshWatch(1, false);  // the snapshot takes the latest tick's time
+    QTest::mouseClick(panel->btnSnap(), Qt::LeftButton);
+    QTest::mouseClick(panel->btnStop(), Qt::LeftButton);
+    QVERIFY(!w.Engine().Watch(1).Running);
+    QCOMPARE(w.Engine().Snapshots(1).size(), 3U);  // snapshot, stop line, separator
+    QVERIFY(!w.ttTimers().Enabled(1));
+}
+
+void MainWindowTest::ticksArriveWhileAModalDialogIsOpen() {
+    TfrmMain& w = rig_->frmMain;
+    w.show();
+    w.btnStartClick(Panel(1)->btnStart());
+    const std::int64_t watchTicks = w.Engine().Watch(1).TickCount;
+    const std::int64_t clockTicks = w.ClockTickCount;
+
+    int ticksSeenInside = 0;
+    QMessageBox modal(QMessageBox::Question, "Information",
+                      "Are you sure to quit this application?",
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &w);
+    QTimer::singleShot(300, &modal, [&] {
+        ticksSeenInside = static_cast<int>(w.Engine().Watch(1).TickCount - watchTicks);
+        modal.done(QMessageBox::No);
+    });
+    modal.exec();
+
+    QVERIFY2(ticksSeenInside > 20, qPrintable(QString::number(ticksSeenInside)));
+    QVERIFY(w.ClockTickCount - clockTicks > 20);
+}
+
+void MainWindowTest::screenshots() {
+    TfrmMain& w = rig_->frmMain;
+    w.show();
+    Save("main_startup.png");
+
+    FakeCounter& counter = rig_->counter;
+    w.btnStartClick(Panel(1)->btnStart());
+    counter.Now += (3723 * counter.Frequency) + 4'567'890;  // 1:02:03.456789
+    w.Engine().RefreshWatch(1, true);
+    w.btnSnapClick(Panel(1)->btnSnap());
+    QTest::qWait(50);
+    Save("main_running.png");
+
+    w.btnStartClick(Panel(1)->btnStart());
+    QTest::qWait(50);
+    Save("main_paused.png");
+
+    w.btnStartClick(Panel(1)->btnStart());
+    w.btnStopClick(Panel(1)->btnStop());
+    QTest::qWait(50);
+    Save("main_stopped.png");
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_frmMain.moc"

@@ -1,0 +1,43 @@
+// The command message: other programs drive the watches by clicking menu items by name.
+#include <QAction>
+#include <QMenu>
+
+#include "ui/main/ufrmMain.h"
+
+QAction* TfrmMain::FindMenuItem(const QString& name) const {
+    QAction* item = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    // alMain's actions sit on toolbar buttons; only a menu item is shown by a menu.
+    for (const QObject* shownBy : item->associatedObjects()) {
+        if (qobject_cast<const QMenu*>(shownBy) != nullptr) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void TfrmMain::WMCommandMessage(std::int32_t code) {
+    auto click = [this](const QString& name) {
+        if (QAction* item = FindMenuItem(name)) {
+            item->trigger();
+        }
+    };
+    if (code >= 0 && code <= 9) {
+        // Snapshots: 0 all watches, n watch n (Watch12 … Watch82).
+        click(code == 0 ? QString("WatchAll1") : QString("Watch%1%2").arg(code).arg(2));
+    }
+    if (code >= 100 && code <= 199) {
+        const int k = code - 100;
+        if (k == 10) {
+            click("StartAll1");
+        } else if (k == 11) {
+            click("PauseAll1");
+        } else if (k == 12) {
+            click("StopAll1");
+        } else if (k != 0) {
+            click(QString("Watch%1%2").arg(k).arg(1));  // start or pause watch k
+        }
+    }
+}
