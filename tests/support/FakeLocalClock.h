@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/LocalClock.h"
+
+// A local clock the test sets; it counts how often it was read.
+class FakeLocalClock final : public ILocalClock {
+public:
+    double Value = 0.0;
+    int Readings = 0;
+
+    double Now() override {
+        ++Readings;
+        return Value;
+    }
+};

@@ -1,0 +1,165 @@
+#include "ui/about/ufrmAbout.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
+
+#include "ui/about/ClickFilter.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/CommandImages.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/QtColor.h"
+#include "ui/controls/SevenSegmentClock.h"
+#include "ui/controls/SevenSegmentInteger.h"
+#include "ui/main/ufrmMain.h"
+
+namespace {
+
+constexpr int kClientWidth = 358;
+constexpr int kClientHeight = 203;
+constexpr int kIconSide = 32;
+constexpr int kMemoMargin = 2;
+
+QString InfoText() {
+    return QStringList{
+        QStringLiteral("Palvoro Stopwatch "),
+        QStringLiteral("Version 0.8.1125"),
+        QStringLiteral("Copyright (C) the Palvoro Stopwatch authors"),
+        QString(),
+        QStringLiteral("Website: ") + QStringLiteral(STOPWATCH_HOME_PAGE),
+        QStringLiteral("Email: ") + QStringLiteral(STOPWATCH_SUPPORT_EMAIL),
+    }
+        .join(QLatin1Char('\n'));
+}
+
+// The application's icon; until the program has one, the stopwatch of the toolbar.
+QPixmap ApplicationIcon() {
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        return icon.pixmap(kIconSide, kIconSide);
+    }
+    return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
+}
+
+void SetFontColor(QLabel* label, TColor color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+TfrmAbout::TfrmAbout(TfrmMain& frmMain)
+    // Only the close box in the title bar; a fixed border.
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      frmMain_(frmMain) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About..."));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+    setFixedSize(kClientWidth, kClientHeight);
+    CreateControls();
+    SetUpClock();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void TfrmAbout::CreateControls() {
+    Image1_ = new QLabel(this);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(16, 4, 37, 37);
+    Image1_->setAlignment(Qt::AlignCenter);
+
+    memInfo_ = new QTextEdit(this);
+    memInfo_->setObjectName(QStringLiteral("memInfo"));
+    memInfo_->setGeometry(16, 72, 325, 85);
+    memInfo_->setFrameShape(QFrame::NoFrame);
+    memInfo_->setReadOnly(true);
+    memInfo_->setFocusPolicy(Qt::ClickFocus);
+    // Like the desktop's memo: no scroll bars, long lines wrapped, centred.
+    memInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memInfo_->document()->setDocumentMargin(kMemoMargin);
+    QTextOption centred = memInfo_->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memInfo_->document()->setDefaultTextOption(centred);
+    QPalette window = memInfo_->palette();
+    window.setColor(QPalette::Base, window.color(QPalette::Window));
+    memInfo_->setPalette(window);
+    memInfo_->setPlainText(InfoText());
+
+    Button1_ = new QPushButton(QStringLiteral("&OK"), this);
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setGeometry(148, 168, 75, 22);
+    // Enter clicks the default button; Esc rejects the dialog, which hides it as well.
+    Button1_->setDefault(true);
+    connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(Button1_); });
+
+    fraClock_ = new TfraClock(this);
+    fraClock_->setObjectName(QStringLiteral("fraClock"));
+    fraClock_->setGeometry(58, 4, 287, 64);
+}
+
+// The panel of a watch, dressed as a calendar clock.
+void TfrmAbout::SetUpClock() {
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             fraClock_->btnStart(), fraClock_->btnStop(), fraClock_->btnSnap()}) {
+        button->hide();
+    }
+    for (QLabel* label : {fraClock_->lblDay(), fraClock_->lblLast(), fraClock_->lblDiff()}) {
+        SetFontColor(label, clLime);
+    }
+    fraClock_->lblDiff()->hide();
+
+    TSevenSegmentInteger* week = fraClock_->SSI();
+    week->resize(22, week->height());
+    week->SetDigitSpacing(2);
+    week->SetSegmentColor(clAqua);
+    week->SetDigitCount(2);
+    week->SetShowSign(false);
+    week->SetValue(0);
+    fraClock_->SSC()->SetSegmentColor(clLime);
+
+    auto* clicks = new TClickFilter(this, [this](QObject* sender) { SSC1Click(sender); });
+    for (QObject* control : std::initializer_list<QObject*>{
+             fraClock_->pnlClock(), fraClock_->lblDay(), week, fraClock_->pnlDigital(),
+             fraClock_->lblDiff(), fraClock_->DMT(), fraClock_->SSC()}) {
+        clicks->Watch(control);
+    }
+}
+
+void TfrmAbout::FormCreate() {
+    frmMain_.ttTimersTimer9(nullptr);
+    Image1_->setPixmap(ApplicationIcon());
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Restoring a minimised box is no new showing: a frozen clock stays frozen.
+    if (!event->spontaneous()) {
+        frmMain_.AboutClockRunning = true;
+    }
+}
+
+void TfrmAbout::SSC1Click(QObject*) {
+    frmMain_.AboutClockRunning = !frmMain_.AboutClockRunning;
+}
+
+void TfrmAbout::Button1Click(QObject*) {
+    hide();
+}
+
+void TfrmAbout::SetAlphaBlendValue(int alpha) {
+    setWindowOpacity(alpha / 255.0);
+}
