@@ -1,0 +1,263 @@
+#include <QtTest>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "ui/controls/FramePacer.h"
+#include "ui/controls/QtColor.h"
+#include "ui/controls/ReadoutDigits.h"
+#include "ui/controls/ReadoutLayout.h"
+#include "ui/controls/SegmentProbe.h"
+#include "ui/controls/SevenSegmentClock.h"
+#include "ui/controls/SevenSegmentInteger.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The panel's clock: 170 × 36, margin 0, segment size 2, spacing 6.
+void MakePanelClock(TSevenSegmentClock& clock) {
+    clock.resize(170, 36);
+    clock.SetSegmentSize(2);
+    clock.SetDigitSpacing(6);
+}
+
+QList<int> Lefts(const auto& cells) {
+    QList<int> lefts;
+    for (const QRect& cell : cells) {
+        lefts << cell.left();
+    }
+    return lefts;
+}
+
+}  // namespace
+
+class TestReadouts final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockCellsFillThePanelClock();
+    void integerCells_data();
+    void integerCells();
+    void clockReadingOfOddDayValues_data();
+    void clockReadingOfOddDayValues();
+    void integerReadout_data();
+    void integerReadout();
+    void segmentColours_data();
+    void segmentColours();
+    void unchangedWritesDoNotRepaint();
+    void manyWritesInOneFramePaintOnceWithTheLastValue();
+    void steadyWritesRepaintAtMostOncePerFrame();
+};
+
+void TestReadouts::clockCellsFillThePanelClock() {
+    const auto cells = ClockCells(QSize(170, 36), 0, 6);
+    QCOMPARE(Lefts(cells), QList<int>({0, 26, 52, 62, 88, 114, 124, 150}));
+    for (int i = 0; i < kClockCellCount; ++i) {
+        const QRect& cell = cells[static_cast<std::size_t>(i)];
+        QCOMPARE(cell.size(), IsClockColon(i) ? QSize(4, 36) : QSize(20, 36));
+    }
+}
+
+void TestReadouts::integerCells_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("lefts");
+    QTest::addColumn<QSize>("cell");
+    QTest::newRow("DMT") << QSize(90, 20) << 1 << 3 << 7 << QList<int>({1, 14, 27, 40, 53, 66, 79})
+                         << QSize(10, 18);
+    QTest::newRow("SSI with sign")
+        << QSize(20, 18) << 0 << 0 << 2 << QList<int>({0, 10}) << QSize(10, 18);
+    QTest::newRow("About box week")
+        << QSize(22, 18) << 0 << 2 << 2 << QList<int>({0, 12}) << QSize(10, 18);
+    QTest::newRow("centred when not filling")
+        << QSize(25, 18) << 0 << 0 << 2 << QList<int>({0, 12}) << QSize(12, 18);
+}
+
+void TestReadouts::integerCells() {
+    QFETCH(QSize, size);
+    QFETCH(int, margin);
+    QFETCH(int, spacing);
+    QFETCH(int, count);
+    QFETCH(QList<int>, lefts);
+    QFETCH(QSize, cell);
+    const auto cells = IntegerCells(size, margin, spacing, count);
+    QCOMPARE(Lefts(cells), lefts);
+    for (const QRect& each : cells) {
+        QCOMPARE(each.size(), cell);
+        QCOMPARE(each.top(), margin);
+    }
+}
+
+void TestReadouts::clockReadingOfOddDayValues_data() {
+    QTest::addColumn<double>("days");
+    QTest::addColumn<qint64>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("negative") << -0.5 << qint64(0) << 0 << 0;
+    QTest::newRow("not a number") << std::nan("") << qint64(0) << 0 << 0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(0) << 0 << 0;
+    QTest::newRow("beyond any counter") << 1e300 << qint64(0) << 0 << 0;
+    QTest::newRow("under half a microsecond before midnight")
+        << 101.0 - 0.2e-6 / 86400.0 << qint64(0) << 0 << 0;
+    QTest::newRow("just above 99 days") << 99.5 << qint64(12) << 0 << 0;
+}
+
+void TestReadouts::clockReadingOfOddDayValues() {
+    QFETCH(double, days);
+    QFETCH(qint64, hours);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QCOMPARE(ReadClock(days), (TClockReading{hours, minutes, seconds}));
+}
+
+void TestReadouts::integerReadout_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("sign");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("leading cells blank") << 42 << 4 << true << "+  42";
+    QTest::newRow("zero is one digit") << 0 << 3 << false << "  0";
+    QTest::newRow("negative") << -7 << 3 << true << "-  7";
+    QTest::newRow("too long keeps the lowest digits") << 12345 << 3 << false << "345";
+    QTest::newRow("lowest value") << std::numeric_limits<std::int32_t>::min() << 10 << true
+                                  << "-2147483648";
+}
+
+void TestReadouts::integerReadout() {
+    QFETCH(int, value);
+    QFETCH(int, digits);
+    QFETCH(bool, sign);
+    QFETCH(QString, shown);
+    TSevenSegmentInteger readout;
+    readout.resize(12 * (digits + 1), 18);
+    readout.SetDigitCount(digits);
+    readout.SetShowSign(sign);
+    readout.SetDigitSpacing(2);
+    readout.SetValue(value);
+    QCOMPARE(ReadInteger(Grab(readout), readout), shown);
+}
+
+// Lit and unlit colours at pixels of a clock showing 00:00:00: the hours-tens cell
+// is x 0..19 with 4-px segments, so (10, 1) is on segment a (lit in "0") and (10, 17)
+// on segment g (unlit); (0, 0) is a corner no segment covers.
+void TestReadouts::segmentColours_data() {
+    QTest::addColumn<QColor>("lit");
+    QTest::addColumn<QColor>("unlit");
+    QTest::newRow("green") << QColor(0, 128, 0) << QColor(0, 42, 0);
+    QTest::newRow("lime") << QColor(0, 255, 0) << QColor(0, 85, 0);
+    QTest::newRow("teal") << QColor(0, 128, 128) << QColor(0, 42, 42);
+    QTest::newRow("aqua") << QColor(0, 255, 255) << QColor(0, 85, 85);
+}
+
+void TestReadouts::segmentColours() {
+    QFETCH(QColor, lit);
+    QFETCH(QColor, unlit);
+    TSevenSegmentClock clock;
+    MakePanelClock(clock);
+    clock.SetSegmentColor(TColor{static_cast<std::uint8_t>(lit.red()),
+                                 static_cast<std::uint8_t>(lit.green()),
+                                 static_cast<std::uint8_t>(lit.blue())});
+    const QImage face = Grab(clock);
+    QCOMPARE(face.pixelColor(10, 1), lit);
+    QCOMPARE(face.pixelColor(10, 17), unlit);
+    QCOMPARE(face.pixelColor(0, 0), QColor(0, 0, 0));
+    QCOMPARE(face.pixelColor(53, 8), lit);  // upper dot of the first colon
+    QCOMPARE(ReadClock(face, clock), QStringLiteral("00:00:00"));
+}
+
+void TestReadouts::unchangedWritesDoNotRepaint() {
+    TFramePacer::Shared().SetInterval(10ms);
+    TSevenSegmentClock clock;
+    MakePanelClock(clock);
+    clock.SetTime(0.5);
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    QTest::qWait(50);
+    PaintCounter counter(&clock);
+
+    for (int i = 0; i < 100; ++i) {
+        clock.SetTime(0.5);
+        clock.SetSegmentColor(clGreen);
+    }
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 0);
+
+    clock.SetTime(0.25);
+    QTRY_COMPARE(counter.paints, 1);
+}
+
+void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {
+    TFramePacer::Shared().SetInterval(30ms);
+    TSevenSegmentClock clock;
+    MakePanelClock(clock);
+    TSevenSegmentInteger micros;
+    micros.resize(90, 20);
+    micros.SetDigitCount(7);
+    micros.SetDigitSpacing(3);
+    micros.SetSegmentMargin(1);
+    clock.show();
+    micros.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    QVERIFY(QTest::qWaitForWindowExposed(&micros));
+    QTest::qWait(100);
+    PaintCounter clockPaints(&clock);
+    PaintCounter microsPaints(&micros);
+
+    for (int i = 1; i <= 1000; ++i) {
+        clock.SetTime(i / 86400.0);
+        micros.SetValue(1'000'000 + i);
+    }
+    QTRY_COMPARE(clockPaints.paints, 1);
+    QTRY_COMPARE(microsPaints.paints, 1);
+    QTest::qWait(100);
+    QCOMPARE(clockPaints.paints, 1);
+    QCOMPARE(microsPaints.paints, 1);
+    QCOMPARE(ReadClock(Grab(clock), clock), QStringLiteral("00:16:40"));
+    QCOMPARE(ReadInteger(Grab(micros), micros), QStringLiteral("1001000"));
+}
+
+void TestReadouts::steadyWritesRepaintAtMostOncePerFrame() {
+    constexpr auto kFrame = 20ms;
+    constexpr auto kRun = 300ms;
+    TFramePacer::Shared().SetInterval(kFrame);
+    TSevenSegmentInteger readout;
+    readout.resize(90, 20);
+    readout.SetDigitCount(7);
+    readout.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&readout));
+    QTest::qWait(100);
+    PaintCounter counter(&readout);
+
+    QElapsedTimer clock;
+    clock.start();
+    int writes = 0;
+    auto elapsed = [&clock] { return std::chrono::milliseconds(clock.elapsed()); };
+    while (elapsed() < kRun) {
+        readout.SetValue(++writes);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    const auto frames = static_cast<int>(elapsed() / kFrame);
+    QVERIFY2(counter.paints <= frames + 1,
+             qPrintable(QStringLiteral("%1 paints in %2 frames").arg(counter.paints).arg(frames)));
+    QVERIFY(counter.paints >= 2);
+    QVERIFY(writes > 10 * counter.paints);
+}
+
+QTEST_MAIN(TestReadouts)
+#include "tst_readouts.moc"
