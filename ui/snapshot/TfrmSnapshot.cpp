@@ -1,0 +1,206 @@
+#include "ui/snapshot/TfrmSnapshot.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "snapshot/SnapshotStore.h"
+#include "ui/snapshot/TSnapshotMemo.h"
+
+namespace {
+
+constexpr int kWatchCount = 8;
+// The client area of a 600 x 386 window with a 4-px sizing frame and a 19-px caption.
+constexpr int kClientWidth = 592;
+constexpr int kClientHeight = 359;
+constexpr int kInnerBorder = 4;
+constexpr int kPanelHeight = 29;
+constexpr int kButtonTop = 4;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 22;
+// OK and Cancel keep the distance to the right edge that they have at the design size.
+constexpr int kDesignPanelWidth = kClientWidth - 2 * kInnerBorder;
+constexpr int kOKLeft = 421;
+constexpr int kCancelLeft = 501;
+
+QString MemoName(int watch) {
+    return QStringLiteral("memW%1").arg(watch);
+}
+
+}  // namespace
+
+TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIcon& tabIcon)
+    // A plain window, not a dialog: X11 keeps dialogs above the rest of the program.
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      store_(store),
+      mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frmSnapshot"));
+    setWindowTitle(QStringLiteral("View Snapshot"));
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+    resize(kClientWidth, kClientHeight);
+
+    pgcTimers_ = new QTabWidget(this);
+    pgcTimers_->setObjectName(QStringLiteral("pgcTimers"));
+    for (int w = 1; w <= kWatchCount; ++w) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(w));
+        auto* memo = new TSnapshotMemo(page);
+        memo->setObjectName(MemoName(w));
+        memo->installEventFilter(this);
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(memo);
+        pgcTimers_->addTab(page, tabIcon, QStringLiteral("#%1").arg(w));
+    }
+
+    Panel1_ = new QWidget(this);
+    Panel1_->setObjectName(QStringLiteral("Panel1"));
+    Panel1_->setFixedHeight(kPanelHeight);
+    Panel1_->installEventFilter(this);
+    connect(AddButton("btnEdit", "&Refresh", 4), &QPushButton::clicked, this,
+            &TfrmSnapshot::btnEditClick);
+    connect(AddButton("btnClear", "&Clear", 84), &QPushButton::clicked, this,
+            &TfrmSnapshot::btnClearClick);
+    connect(AddButton("btnClearAll", "Clear &All", 164), &QPushButton::clicked, this,
+            &TfrmSnapshot::btnClearAllClick);
+    btnSave_ = AddButton("btnSave", "&Save", 244);
+    btnOK_ = AddButton("btnOK", "&OK", kOKLeft);
+    btnOK_->setDefault(true);
+    connect(btnOK_, &QPushButton::clicked, this, &TfrmSnapshot::btnOKClick);
+    btnCancel_ = AddButton("btnCancel", "&Cancel", kCancelLeft);
+    connect(btnCancel_, &QPushButton::clicked, this, &TfrmSnapshot::btnCancelClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kInnerBorder, kInnerBorder, kInnerBorder, kInnerBorder);
+    layout->setSpacing(0);
+    layout->addWidget(pgcTimers_);
+    layout->addWidget(Panel1_);
+
+    FormCreate();
+}
+
+void TfrmSnapshot::FormCreate() {
+    // Fixedsys is a Windows face; any fixed-pitch face keeps the line fields in columns.
+    QFont fixed(QStringLiteral("DejaVu Sans Mono"), 12);
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    for (int w = 1; w <= kWatchCount; ++w) {
+        if (TSnapshotMemo* memo = FindMemo(MemoName(w))) {
+            memo->setFont(fixed);
+        }
+    }
+    btnSave_->setEnabled(false);
+}
+
+QPushButton* TfrmSnapshot::AddButton(const char* name, const char* caption, int left) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), Panel1_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
+    return button;
+}
+
+void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
+    for (int w = 1; w <= kWatchCount; ++w) {
+        TSnapshotMemo* memo = FindMemo(MemoName(w));
+        if (memo == nullptr) {
+            continue;
+        }
+        memo->MakeReadOnly();
+        memo->ShowLines(store_.Snapshots(w));
+    }
+    if (watch >= 1 && watch <= kWatchCount) {
+        pgcTimers_->setCurrentIndex(watch - 1);
+    }
+    if (Show && !isVisible()) {
+        show();
+    }
+    // The main window ends up in front of the viewer, also right after showing it.
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
+
+TSnapshotMemo* TfrmSnapshot::FindMemo(const QString& name) const {
+    return findChild<TSnapshotMemo*>(name);
+}
+
+void TfrmSnapshot::ClearSnapshots(int watch) {
+    store_.ClearSnapshots(watch);
+    if (TSnapshotMemo* memo = FindMemo(MemoName(watch))) {
+        memo->ClearLines();
+    }
+}
+
+void TfrmSnapshot::SetAlphaBlendValue(int alpha) {
+    setWindowOpacity(alpha / 255.0);
+}
+
+void TfrmSnapshot::btnEditClick() {
+    ShowSnapshots(-1, true);
+}
+
+void TfrmSnapshot::btnClearClick() {
+    ClearSnapshots(pgcTimers_->currentIndex() + 1);
+}
+
+void TfrmSnapshot::btnClearAllClick() {
+    for (int w = 1; w <= kWatchCount; ++w) {
+        ClearSnapshots(w);
+    }
+}
+
+void TfrmSnapshot::btnOKClick() {
+    hide();
+}
+
+void TfrmSnapshot::btnCancelClick() {
+    hide();
+}
+
+bool TfrmSnapshot::FormKeyPress(const QKeyEvent& key) const {
+    // Users copy split times into other programs.
+    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll)) {
+        return false;
+    }
+    // Escape (Cancel) and Tab (focus) keep their window roles.
+    const int code = key.key();
+    if (code == Qt::Key_Escape || code == Qt::Key_Tab || code == Qt::Key_Backtab) {
+        return false;
+    }
+    return !key.text().isEmpty();
+}
+
+bool TfrmSnapshot::eventFilter(QObject* watched, QEvent* event) {
+    // Only the lists take typed text: buttons and tabs keep their own keys, as they
+    // would with a key preview that discards characters.
+    if (event->type() == QEvent::KeyPress && qobject_cast<TSnapshotMemo*>(watched) != nullptr) {
+        return FormKeyPress(static_cast<const QKeyEvent&>(*event));
+    }
+    if (watched == Panel1_ && event->type() == QEvent::Resize) {
+        KeepButtonsAtRightEdge();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmSnapshot::KeepButtonsAtRightEdge() {
+    const int shift = Panel1_->width() - kDesignPanelWidth;
+    btnOK_->move(kOKLeft + shift, kButtonTop);
+    btnCancel_->move(kCancelLeft + shift, kButtonTop);
+}
+
+void TfrmSnapshot::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        move(screen()->geometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+class ISnapshotStore;
+class QIcon;
+class QKeyEvent;
+class QPushButton;
+class QTabWidget;
+class TSnapshotMemo;
+
+// The snapshot viewer: one tab per watch, each with a read-only copy of that watch's
+// snapshot list. Created hidden, hidden (never destroyed) when closed.
+//
+// Give it no QObject parent: a window owned by the main window would be kept above
+// it, and the viewer must let the main window come to the front.
+class TfrmSnapshot final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TfrmSnapshot)
+
+public:
+    // `mainWindow` is brought to the front after every refresh; `tabIcon` is shown on
+    // every tab.
+    TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIcon& tabIcon);
+
+    // Copies all eight lists into the boxes; watch 1..8 selects its tab (-1: the
+    // active tab stays); Show shows a hidden viewer.
+    void ShowSnapshots(int watch, bool Show);
+    // The text box of that component name, or none.
+    TSnapshotMemo* FindMemo(const QString& name) const;
+    // Empties the watch's list in the store and its box here.
+    void ClearSnapshots(int watch);
+    // 0 (invisible) .. 255 (opaque), the main window's Transparent command.
+    void SetAlphaBlendValue(int alpha);
+
+    void btnEditClick();
+    void btnClearClick();
+    void btnClearAllClick();
+    void btnOKClick();
+    void btnCancelClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    bool FormKeyPress(const QKeyEvent& key) const;
+    QPushButton* AddButton(const char* name, const char* caption, int left);
+    void KeepButtonsAtRightEdge();
+
+    ISnapshotStore& store_;
+    QWidget* mainWindow_;
+    QTabWidget* pgcTimers_ = nullptr;
+    QWidget* Panel1_ = nullptr;
+    QPushButton* btnSave_ = nullptr;
+    QPushButton* btnOK_ = nullptr;
+    QPushButton* btnCancel_ = nullptr;
+    bool centred_ = false;
+};
