@@ -197,6 +197,15 @@ const RadioMenu kThreadPriority{"hreadPriority1",
                                  {"mnuT4", 4, "L&owest"},
                                  {"mnuT5", 5, "&Idle"}}};
 
+const RadioMenu* RadioMenuNamed(const QString& name) {
+    for (const RadioMenu* radio : {&kRefresh, &kTransparent, &kThreadPriority}) {
+        if (name == QLatin1String(radio->name)) {
+            return radio;
+        }
+    }
+    return nullptr;
+}
+
 // The short part of a hint is the tooltip, the long part goes to status panel 0.
 void ApplyHint(QAction* item, const QString& hint) {
     if (hint.isEmpty()) {
@@ -295,15 +304,21 @@ void TfrmMain::CreateCommands() {
     bar->setObjectName("MainMenu1");
     setMenuBar(bar);
 
-    auto addRadioMenu = [this](QMenu* parent, const RadioMenu& radio) {
+    // Every item of the menu bar, separators and submenus included, belongs to the
+    // window under its name, so that FindMenuItem finds it.
+    auto ownMenuItem = [this](QAction* item, const QString& name) {
+        item->setObjectName(name);
+        item->setParent(this);
+    };
+
+    auto addRadioMenu = [this, &ownMenuItem](QMenu* parent, const RadioMenu& radio) {
         QMenu* submenu = parent->addMenu(QString::fromUtf8(radio.caption));
-        submenu->menuAction()->setObjectName(radio.name);
+        ownMenuItem(submenu->menuAction(), QString::fromUtf8(radio.name));
         auto* group = new QActionGroup(submenu);
         group->setExclusive(true);
         for (const RadioRow& row : radio.items) {
             QAction* item = submenu->addAction(QString::fromUtf8(row.caption));
-            item->setObjectName(row.name);
-            item->setParent(this);  // owned by the window, found by name
+            ownMenuItem(item, QString::fromUtf8(row.name));
             SetTag(item, row.tag);
             item->setCheckable(true);
             group->addAction(item);
@@ -316,24 +331,15 @@ void TfrmMain::CreateCommands() {
     for (const MenuRow& menuRow : menus) {
         QMenu* menu = bar->addMenu(menuRow.caption);
         menu->setObjectName(menuRow.name + "Menu");
-        menu->menuAction()->setObjectName(menuRow.name);
-        menu->menuAction()->setParent(this);
+        ownMenuItem(menu->menuAction(), menuRow.name);
         for (const ItemRow& row : menuRow.items) {
             const QString& itemName = row.name;
             if (row.action == "-") {
-                menu->addSeparator()->setObjectName(itemName);
+                ownMenuItem(menu->addSeparator(), itemName);
                 continue;
             }
-            if (itemName == "Refresh1") {
-                addRadioMenu(menu, kRefresh);
-                continue;
-            }
-            if (itemName == "ransparent1") {
-                addRadioMenu(menu, kTransparent);
-                continue;
-            }
-            if (itemName == "hreadPriority1") {
-                addRadioMenu(menu, kThreadPriority);
+            if (const RadioMenu* radio = RadioMenuNamed(itemName)) {
+                addRadioMenu(menu, *radio);
                 continue;
             }
             QAction* action = FindAction(row.action);

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "ui/Tag.h"
+#include "ui/clock/PanelMouseDown.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/LedMatrix.h"
@@ -64,6 +65,8 @@ void TfrmMain::CreateControls() {
     auto* panel2 = new QFrame(tbMain_);
     panel2->setObjectName("Panel2");
     panel2->setGeometry(163, 0, 158, kToolbarHeight);
+    // The matrix's panel is not part of the window body: a press there moves nothing.
+    panel2->setAttribute(Qt::WA_NoMousePropagation);
     lmClocks_ = new TLedMatrix(1, kWatchCount, panel2);
     lmClocks_->setObjectName("lmClocks");
     lmClocks_->setGeometry(4, 10, 144, 11);
@@ -74,6 +77,14 @@ void TfrmMain::CreateControls() {
     GroupBox1_ = new QGroupBox("Watch Group", client);
     GroupBox1_->setObjectName("GroupBox1");
     GroupBox1_->setGeometry(4, kGroupBoxTopWithToolbar, kGroupBoxWidth, kGroupBoxFrame);
+    // Whether a group box keeps a left press or passes it on to the window depends on
+    // the Qt version and on the box being checkable; the box takes its own presses,
+    // once, whichever it is.
+    auto* groupBoxMouseDown = new TPanelMouseDown(GroupBox1_);
+    groupBoxMouseDown->SetHandler(
+        [this](QObject* sender, QMouseEvent* event) { FormMouseDown(sender, event); });
+    GroupBox1_->installEventFilter(groupBoxMouseDown);
+    GroupBox1_->setAttribute(Qt::WA_NoMousePropagation);
     for (int n = 1; n <= kWatchCount; ++n) {
         auto* panel = new TfraClock(GroupBox1_);
         panel->setObjectName(QString("pnlWatch%1").arg(n));
@@ -96,7 +107,7 @@ void TfrmMain::CreateControls() {
     stbMain_ = new StatusPanelBar(client);
     stbMain_->setObjectName("stbMain");
     stbMain_->setGeometry(0, 0, kClientWidth, kStatusBarHeight);
-    stbMain_->AddPanel(kClientWidth - 48 - 140, Qt::AlignLeft);
+    stbMain_->AddPanel(0, Qt::AlignLeft);  // start-up gives it what the others leave
     stbMain_->AddPanel(48, Qt::AlignRight, "HWND");
     stbMain_->AddPanel(140, Qt::AlignLeft);
 }

@@ -13,10 +13,6 @@
 #include "ui/main/ufrmMain.h"
 #include "ui/snapshot/TfrmSnapshot.h"
 
-#ifndef STOPWATCH_WEB_HOST
-#define STOPWATCH_WEB_HOST "https://www.palvoro.example"
-#endif
-
 namespace {
 const char* const kHelpPath =
     "/products/stopwatch/"

@@ -1,0 +1,113 @@
+#include "tests/ui/main/commands/CommandState.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QStringList>
+
+#include "engine/tick/TThreadTimers.h"
+#include "ui/about/ufrmAbout.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/snapshot/TfrmSnapshot.h"
+
+namespace {
+
+const char* const kHelpPath =
+    "/products/stopwatch/"
+    "stopwatch_high_performance_multi_thread_group_task_programable_windows_help.htm";
+const char* const kHomePath =
+    "/products/stopwatch/"
+    "stopwatch_high_performance_multi_thread_group_task_programable_windows.htm";
+
+QString PageName(const std::string& url) {
+    if (url == std::string(STOPWATCH_WEB_HOST) + kHelpPath) {
+        return "help";
+    }
+    if (url == std::string(STOPWATCH_WEB_HOST) + kHomePath) {
+        return "home";
+    }
+    return QString::fromStdString(url);
+}
+
+QString Flag(bool on) {
+    return on ? "1" : "0";
+}
+
+}  // namespace
+
+CommandStage::CommandStage() {
+    TfrmMain& w = rig_.frmMain;
+    for (int n = 2; n <= kWatchCount; ++n) {
+        w.lmClocksMouseDownIndicator(0, n - 1);
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        w.Engine().StartPause(n);
+    }
+    rig_.counter.Now += 5 * rig_.counter.Frequency;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        w.Engine().RefreshWatch(n, false);
+    }
+    for (int n = 5; n <= kWatchCount; ++n) {
+        w.Engine().StartPause(n);
+    }
+    w.Engine().Snap(8);
+
+    // Attached after the set-up, so that its snapshot shows nothing yet.
+    about_ = std::make_unique<TfrmAbout>(w);
+    viewer_ = std::make_unique<TfrmSnapshot>(w.Engine(), &w, QIcon());
+    w.AttachWindows(viewer_.get(), about_.get());
+    w.show();
+    w.activateWindow();
+}
+
+CommandStage::~CommandStage() {
+    rig_.frmMain.AttachWindows(nullptr, nullptr);
+}
+
+CommandState CommandStage::State() {
+    TfrmMain& w = rig_.frmMain;
+    QString run;
+    QString snaps;
+    QString shown;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        run += Flag(w.Engine().Watch(n).Running);
+        snaps += QString::number(w.Engine().Snapshots(n).size());
+        shown += Flag(w.lmClocks()->Active(0, n - 1));
+    }
+    QString priority = QString::number(static_cast<int>(w.ttTimers().ThreadPriority(1)));
+    for (int source = 2; source <= 9; ++source) {
+        if (w.ttTimers().ThreadPriority(source) != w.ttTimers().ThreadPriority(1)) {
+            priority = "mixed";
+        }
+    }
+    QStringList pages;
+    for (const std::string& url : rig_.openedPages) {
+        pages << PageName(url);
+    }
+    return {{"run", run},
+            {"snaps", snaps},
+            {"shown", shown},
+            {"toolbar", Flag(!w.tbMain()->isHidden())},
+            {"statusbar", Flag(!w.stbMain()->isHidden())},
+            {"autoshow", Flag(w.FindAction("actAutoShowSnapList")->isChecked())},
+            {"divisor", QString::number(w.RefreshDivisor())},
+            {"alpha", w.property("AlphaBlendValue").toString()},
+            {"priority", priority},
+            {"pages", pages.join(',')},
+            {"quit", QString::number(rig_.quitQuestions)},
+            {"about", Flag(about_->isVisible())},
+            {"viewer", Flag(viewer_->isVisible())}};
+}
+
+CommandState CommandStage::With(const QString& changes) {
+    CommandState state = State();
+    for (const QString& change : changes.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList pair = change.split('=');
+        if (pair.size() != 2 || !state.contains(pair[0])) {
+            qFatal("no such state: %s", qPrintable(change));
+        }
+        state[pair[0]] = pair[1];
+    }
+    return state;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+#include "support/MainWindowRig.h"
+
+class TfrmAbout;
+class TfrmSnapshot;
+
+// What a command can change, read from the window as "key=value" pairs, so that a
+// test row states only the pairs it expects to change.
+using CommandState = QMap<QString, QString>;
+
+// A shown main window with its viewer and About box, every watch in view: watches 1
+// to 4 running, 5 to 8 paused, all with time on them, and one snapshot line on 8.
+class CommandStage final {
+public:
+    CommandStage();
+    ~CommandStage();
+    CommandStage(const CommandStage&) = delete;
+    CommandStage& operator=(const CommandStage&) = delete;
+
+    TfrmMain& Window() { return rig_.frmMain; }
+    CommandState State();
+    // The state now with the changes applied, e.g. "run=01110000 viewer=1".
+    CommandState With(const QString& changes);
+
+private:
+    MainWindowRig rig_;
+    std::unique_ptr<TfrmAbout> about_;
+    std::unique_ptr<TfrmSnapshot> viewer_;
+};

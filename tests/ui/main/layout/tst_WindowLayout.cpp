@@ -1,0 +1,319 @@
+// Showing and hiding watches, the layout that stacks them, the bars, transparency
+// and dragging the window by its body.
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QIcon>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "engine/tick/TThreadTimers.h"
+#include "font/ReadoutFont.h"
+#include "support/MainWindowRig.h"
+#include "ui/about/ufrmAbout.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/snapshot/TfrmSnapshot.h"
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void arrange_data();
+    void arrange();
+    void anyButtonOnTheMatrixFlipsAWatch_data();
+    void anyButtonOnTheMatrixFlipsAWatch();
+    void hiddenWatchComesBackInItsPlace();
+    void startingAHiddenWatchShowsIt();
+    void transparency_data();
+    void transparency();
+    void dragByTheWindowBody_data();
+    void dragByTheWindowBody();
+    void screenshots();
+
+private:
+    TfrmMain& Window() { return rig_->frmMain; }
+    TfraClock* Panel(int n) { return Window().FindPanel(QString("pnlWatch%1").arg(n)); }
+    void ShowAndWait();
+    void PressIndicator(int watch, Qt::MouseButton button = Qt::LeftButton);
+    void ShowWatches(const QList<int>& watches);
+    void Choose(const char* item) { Window().FindMenuItem(item)->trigger(); }
+    void VerifyStack(const QList<int>& watches);
+    void Save(const QString& name);
+
+    QTemporaryDir fontFolder_;
+    std::unique_ptr<MainWindowRig> rig_;
+};
+
+void WindowLayoutTest::initTestCase() {
+    InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
+}
+
+void WindowLayoutTest::init() {
+    rig_ = std::make_unique<MainWindowRig>();
+}
+
+void WindowLayoutTest::cleanup() {
+    rig_.reset();
+}
+
+void WindowLayoutTest::ShowAndWait() {
+    Window().show();
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+}
+
+void WindowLayoutTest::PressIndicator(int watch, Qt::MouseButton button) {
+    TLedMatrix* matrix = Window().lmClocks();
+    QTest::mousePress(matrix, button, {}, matrix->IndicatorRect(0, watch - 1).center());
+    QTest::mouseRelease(matrix, button, {}, matrix->IndicatorRect(0, watch - 1).center());
+}
+
+// Presses the indicators that differ from the wanted set, as a user would.
+void WindowLayoutTest::ShowWatches(const QList<int>& watches) {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        if (Window().lmClocks()->Active(0, n - 1) != watches.contains(n)) {
+            PressIndicator(n);
+        }
+    }
+}
+
+// The given watches, and only they, are shown, lit, and stacked in watch order from
+// the top of the group box's client area.
+void WindowLayoutTest::VerifyStack(const QList<int>& watches) {
+    int row = 0;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        const bool shown = watches.contains(n);
+        QCOMPARE(Window().lmClocks()->Active(0, n - 1), shown);
+        QCOMPARE(Panel(n)->isHidden(), !shown);
+        if (shown) {
+            QCOMPARE(Panel(n)->geometry(), QRect(2, 15 + row * 64, 393, 64));
+            ++row;
+        }
+    }
+}
+
+void WindowLayoutTest::Save(const QString& name) {
+    QVERIFY(Window().grab().save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)));
+}
+
+void WindowLayoutTest::arrange_data() {
+    QTest::addColumn<QList<int>>("watches");
+    QTest::addColumn<bool>("toolbar");
+    QTest::addColumn<bool>("statusbar");
+    QTest::addColumn<int>("boxTop");
+    QTest::addColumn<int>("boxHeight");
+    QTest::addColumn<int>("clientHeight");
+
+    const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("start-up") << QList<int>{1} << true << true << 33 << 84 << 144;
+    QTest::newRow("none, both bars") << QList<int>{} << true << true << 33 << 20 << 80;
+    QTest::newRow("none, no bars") << QList<int>{} << false << false << 3 << 20 << 31;
+    QTest::newRow("all, both bars") << all << true << true << 33 << 532 << 592;
+    QTest::newRow("all, no toolbar") << all << false << true << 3 << 532 << 562;
+    QTest::newRow("all, no status bar") << all << true << false << 33 << 532 << 573;
+    QTest::newRow("2 5 8, no bars") << QList<int>{2, 5, 8} << false << false << 3 << 212 << 223;
+}
+
+void WindowLayoutTest::arrange() {
+    QFETCH(QList<int>, watches);
+    QFETCH(bool, toolbar);
+    QFETCH(bool, statusbar);
+    QFETCH(int, boxTop);
+    QFETCH(int, boxHeight);
+    QFETCH(int, clientHeight);
+    TfrmMain& w = Window();
+    ShowAndWait();
+
+    ShowWatches(watches);
+    if (!toolbar) {
+        Choose("oolbar1");
+    }
+    if (!statusbar) {
+        Choose("Statusbar1");
+    }
+    QCoreApplication::processEvents();
+
+    VerifyStack(watches);
+    QCOMPARE(w.GroupBox1()->geometry(), QRect(4, boxTop, 397, boxHeight));
+    QCOMPARE(w.tbMain()->isVisible(), toolbar);
+    QCOMPARE(w.stbMain()->isVisible(), statusbar);
+    if (statusbar) {
+        QCOMPARE(w.stbMain()->geometry(), QRect(0, clientHeight - 19, 408, 19));
+    }
+    // The menu bar lies above the client area, outside it.
+    QCOMPARE(w.centralWidget()->geometry(),
+             QRect(0, w.menuBar()->geometry().bottom() + 1, 408, clientHeight));
+    QTRY_COMPARE(w.size(), QSize(408, w.menuBar()->height() + clientHeight));
+}
+
+void WindowLayoutTest::anyButtonOnTheMatrixFlipsAWatch_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void WindowLayoutTest::anyButtonOnTheMatrixFlipsAWatch() {
+    QFETCH(Qt::MouseButton, button);
+    ShowAndWait();
+
+    PressIndicator(2, button);
+    VerifyStack({1, 2});
+    PressIndicator(1, button);
+    VerifyStack({2});
+    PressIndicator(2, button);
+    VerifyStack({});
+    QCOMPARE(rig_->systemMoves, 0);
+}
+
+void WindowLayoutTest::hiddenWatchComesBackInItsPlace() {
+    TfrmMain& w = Window();
+    ShowAndWait();
+    ShowWatches({1, 2, 3, 4});
+    w.btnStartClick(Panel(3)->btnStart());
+
+    PressIndicator(3);
+    VerifyStack({1, 2, 4});
+    // Hiding only hides: the watch goes on running.
+    QVERIFY(w.Engine().Watch(3).Running);
+    QVERIFY(w.ttTimers().Enabled(3));
+
+    PressIndicator(3);
+    VerifyStack({1, 2, 3, 4});
+    QCOMPARE(w.GroupBox1()->height(), 4 * 64 + 20);
+}
+
+void WindowLayoutTest::startingAHiddenWatchShowsIt() {
+    TfrmMain& w = Window();
+    ShowAndWait();
+
+    QTest::keyClick(&w, Qt::Key_F3);
+    QVERIFY(w.Engine().Watch(3).Running);
+    VerifyStack({1, 3});
+    QCOMPARE(w.centralWidget()->height(), 2 * 64 + 31 + 30 + 19);
+
+    // Pausing it again leaves it shown.
+    QTest::keyClick(&w, Qt::Key_F3);
+    QVERIFY(!w.Engine().Watch(3).Running);
+    VerifyStack({1, 3});
+}
+
+void WindowLayoutTest::transparency_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("100%") << "mnu100" << 255;
+    QTest::newRow("90%") << "mnu90" << 229;
+    QTest::newRow("80%") << "mnu80" << 204;
+    QTest::newRow("70%") << "mnu70" << 178;
+    QTest::newRow("60%") << "mnu60" << 153;
+    QTest::newRow("50%") << "mnu50" << 127;
+    QTest::newRow("40%") << "mnu40" << 102;
+    QTest::newRow("30%") << "mnu30" << 76;
+    QTest::newRow("20%") << "mnu20" << 51;
+    QTest::newRow("10%") << "mnu10" << 25;
+}
+
+void WindowLayoutTest::transparency() {
+    QFETCH(QString, item);
+    QFETCH(int, alpha);
+    TfrmMain& w = Window();
+    TfrmAbout about(w);
+    TfrmSnapshot viewer(w.Engine(), &w, QIcon());
+    w.AttachWindows(&viewer, &about);
+    if (item == "mnu100") {
+        Choose("mnu30");  // so that 100 % has something to undo
+    }
+
+    Choose(qPrintable(item));
+    QCOMPARE(w.property("AlphaBlendValue").toInt(), alpha);
+    for (const QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&about),
+                                  static_cast<QWidget*>(&viewer)}) {
+        QCOMPARE(qRound(window->windowOpacity() * 255), alpha);
+    }
+
+    // A sender that is no component changes nothing.
+    w.actTransparentExecute(nullptr);
+    QCOMPARE(w.property("AlphaBlendValue").toInt(), alpha);
+    w.AttachWindows(nullptr, nullptr);
+}
+
+void WindowLayoutTest::dragByTheWindowBody_data() {
+    QTest::addColumn<QString>("target");  // a path of object names below the window
+    QTest::addColumn<QPoint>("point");    // in the target's coordinates
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("moves");
+
+    const Qt::MouseButton left = Qt::LeftButton;
+    const Qt::MouseButton right = Qt::RightButton;
+    // With watch 1 alone, the client area is bare between the box (ends at 117) and
+    // the status bar (starts at 125).
+    QTest::newRow("window body, left") << "client" << QPoint(200, 120) << left << 1;
+    QTest::newRow("window body, right") << "client" << QPoint(200, 120) << right << 0;
+    QTest::newRow("group box, left") << "GroupBox1" << QPoint(300, 5) << left << 1;
+    QTest::newRow("group box, right") << "GroupBox1" << QPoint(300, 5) << right << 0;
+    QTest::newRow("toolbar, left") << "tbMain" << QPoint(380, 15) << left << 1;
+    QTest::newRow("status bar HWND, left") << "stbMain" << QPoint(240, 9) << left << 1;
+    QTest::newRow("status bar clock, left") << "stbMain" << QPoint(20, 9) << left << 1;
+    QTest::newRow("watch panel, left") << "pnlWatch1" << QPoint(286, 5) << left << 1;
+    QTest::newRow("readout, left") << "pnlWatch1/SSC" << QPoint(30, 18) << left << 1;
+    QTest::newRow("readout, right") << "pnlWatch1/SSC" << QPoint(30, 18) << right << 0;
+    QTest::newRow("day label, left") << "pnlWatch1/lblDay" << QPoint(10, 8) << left << 1;
+    QTest::newRow("beside the matrix") << "Panel2" << QPoint(152, 25) << left << 0;
+}
+
+void WindowLayoutTest::dragByTheWindowBody() {
+    QFETCH(QString, target);
+    QFETCH(QPoint, point);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, moves);
+    ShowAndWait();
+
+    QWidget* named = &Window();
+    for (const QString& name : target.split('/')) {
+        named = named->findChild<QWidget*>(name);
+        QVERIFY2(named != nullptr, qPrintable(name));
+    }
+    // The press goes to the topmost control under the point, as the mouse's would.
+    QWidget* receiver = named->childAt(point) != nullptr ? named->childAt(point) : named;
+    const QPoint at = receiver->mapFrom(named, point);
+    QTest::mousePress(receiver, button, {}, at);
+    QTest::mouseRelease(receiver, button, {}, at);
+
+    QCOMPARE(rig_->systemMoves, moves);
+}
+
+void WindowLayoutTest::screenshots() {
+    TfrmMain& w = Window();
+    ShowAndWait();
+    ShowWatches({1, 2, 3, 4, 5, 6, 7, 8});
+    FakeCounter& counter = rig_->counter;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        w.btnStartClick(Panel(n)->btnStart());
+        counter.Now += n * 3'600 * counter.Frequency + 1'234'567;
+    }
+    for (int n = 1; n <= kWatchCount; ++n) {
+        w.Engine().RefreshWatch(n, true);
+    }
+    w.btnSnapClick(Panel(2)->btnSnap());
+    w.btnStartClick(Panel(4)->btnStart());
+    w.btnStopClick(Panel(6)->btnStop());
+    QTest::qWait(50);
+    Save("main_all_watches.png");
+
+    Choose("oolbar1");
+    QTest::qWait(50);
+    Save("main_no_toolbar.png");
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "tst_WindowLayout.moc"
