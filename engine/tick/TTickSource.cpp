@@ -8,6 +8,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The first grid point of step `pause` after `now`. Sources of the same interval share
+// one grid, so their ticks come together and the GUI thread wakes once for all of them.
+Clock::time_point NextGridPoint(Clock::time_point now, std::chrono::milliseconds pause) {
+    if (pause.count() <= 0) {
+        return now;
+    }
+    const auto sinceEpoch = now.time_since_epoch();
+    return Clock::time_point((sinceEpoch / pause + 1) * pause);
+}
+
 }  // namespace
 
 TTickSource::TTickSource(int source, ITickDispatcher& dispatcher)
@@ -105,24 +115,25 @@ bool TTickSource::PeriodOver(std::uint64_t period) const {
 // so a disable, a re-enable or the end wakes the worker at once instead of after the
 // rest of a long interval.
 void TTickSource::RunPeriod(std::unique_lock<std::mutex>& lock, std::uint64_t period) {
-    auto deadline = Clock::now();
+    auto deadline = NextGridPoint(Clock::now(), std::chrono::milliseconds{interval_});
     for (std::uint64_t tick = 1;; ++tick) {
-        const auto now = Clock::now();
-        if (interval_ == 0) {
-            // No schedule at all: ticks back to back, with a 1 ms rest on every 30th.
-            deadline = now + std::chrono::milliseconds(tick % 30 == 0 ? 1 : 0);
-        } else {
-            const std::chrono::milliseconds interval{interval_};
-            deadline += interval;
-            if (now - deadline > interval) {
-                deadline = now + interval;  // too far behind: restart from now, no burst
-            }
-        }
         if (wake_.wait_until(lock, deadline, [&] { return PeriodOver(period); })) {
             return;
         }
         lock.unlock();
         dispatcher_.PostTick(source_, period);
         lock.lock();
+
+        const auto now = Clock::now();
+        if (interval_ > 0) {
+            const std::chrono::milliseconds pause{interval_};
+            deadline += pause;
+            if (now - deadline > pause) {
+                deadline = NextGridPoint(now, pause);  // too far behind: rejoin, no burst
+            }
+        } else {
+            // Interval 0 means no pause, but 1 ms before every 30th tick.
+            deadline = now + std::chrono::milliseconds{(tick + 1) % 30 == 0 ? 1 : 0};
+        }
     }
 }

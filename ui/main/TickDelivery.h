@@ -3,32 +3,36 @@
 #include <QEvent>
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 #include "engine/tick/ITickDispatcher.h"
 
 class QObject;
 
-// A tick on its way from a worker thread to the GUI thread.
-class TickEvent final : public QEvent {
-public:
-    static QEvent::Type EventType();
-    TickEvent(int source, std::uint64_t generation);
-
-    int Source() const { return source_; }
-    std::uint64_t Generation() const { return generation_; }
-
-private:
-    int source_;
-    std::uint64_t generation_;
-};
-
-// Posts each tick to the receiver's event queue and returns at once: the worker never
-// waits for the GUI thread, and queued ticks are handled in order.
+// Hands ticks from the worker threads to the GUI thread. Workers queue their tick and
+// return at once; only a tick that finds the queue empty posts an event, so ticks that
+// come together cost the GUI thread one wake-up. The GUI thread then delivers every
+// queued tick, in the order they came: none is merged or dropped.
 class QtTickDispatcher final : public ITickDispatcher {
 public:
+    // The event posted to the receiver when ticks are waiting.
+    static QEvent::Type EventType();
+
     explicit QtTickDispatcher(QObject* receiver);
     void PostTick(int source, std::uint64_t generation) noexcept override;
 
+    // On the GUI thread: delivers the ticks queued so far.
+    void Drain(const std::function<void(int source, std::uint64_t generation)>& deliver);
+
 private:
+    struct Tick {
+        int source;
+        std::uint64_t generation;
+    };
+
     QObject* receiver_;
+    std::mutex mutex_;
+    std::vector<Tick> queued_;
 };

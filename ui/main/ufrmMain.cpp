@@ -127,9 +127,10 @@ void TfrmMain::DisplayHint(const QString& hint) {
 }
 
 bool TfrmMain::event(QEvent* event) {
-    if (event->type() == TickEvent::EventType()) {
-        const auto* tick = static_cast<TickEvent*>(event);
-        ttTimers_->Deliver(tick->Source(), tick->Generation());
+    if (event->type() == QtTickDispatcher::EventType()) {
+        dispatcher_->Drain([this](int source, std::uint64_t generation) {
+            ttTimers_->Deliver(source, generation);
+        });
         return true;
     }
     if (event->type() == QEvent::StatusTip) {
