@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "font/ReadoutFont.h"
 #include "ui/Tag.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/Glyphs.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kFrameWatch = 1;  // the watch a panel stands for until its owner says which
-const char* const kReadoutFace = "Digital Readout Upright";
 
 // Each surface takes its own presses only, so an owner's handler on a surface and on
 // the control beneath it never both run for one press.
@@ -26,13 +26,11 @@ TControl* Place(TControl* control, const char* name, QRect geometry) {
     return control;
 }
 
-QFrame* BlackPanel(QWidget* parent, const char* name, QRect geometry) {
-    auto* panel = Place(new QFrame(parent), name, geometry);
+void FillBlack(QWidget* panel) {
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, ToQColor(clBlack));
     panel->setPalette(palette);
-    return panel;
 }
 
 QLabel* ReadoutLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alignment align) {
@@ -66,16 +64,13 @@ TfraClock::TfraClock(QWidget* owner) : QWidget(owner) {
     // Qt paints every widget into a backing store first, so the frame and its controls
     // are double-buffered already.
 
-    QFont readoutFont(QString::fromLatin1(kReadoutFace));
+    QFont readoutFont(QString::fromLatin1(ReadoutFontFamily));
     readoutFont.setPixelSize(16);
     for (QLabel* label : {lblDay_, lblDiff_, lblLast_, lblSeq_}) {
         label->setFont(readoutFont);
     }
 
-    pnlClock_->setAutoFillBackground(true);
-    QPalette black = pnlClock_->palette();
-    black.setColor(QPalette::Window, ToQColor(clBlack));
-    pnlClock_->setPalette(black);
+    FillBlack(pnlClock_);
 
     lblDiff_->setText(QStringLiteral("+00.00.00.000"));
     lblLast_->setText(QStringLiteral("00.00.00.000"));
@@ -105,7 +100,8 @@ void TfraClock::CreateControls() {
     SSI_->SetSegmentColor(clTeal);
     SSI_->SetValue(kFrameWatch);
 
-    pnlDigital_ = BlackPanel(pnlClock_, "pnlDigital", QRect(26, 19, 248, 36));
+    pnlDigital_ = Place(new QFrame(pnlClock_), "pnlDigital", QRect(26, 19, 248, 36));
+    FillBlack(pnlDigital_);
 
     DMT_ = Place(new TSevenSegmentInteger(pnlDigital_), "DMT", QRect(159, 17, 90, 20));
     DMT_->SetDigitCount(7);

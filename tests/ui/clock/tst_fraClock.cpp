@@ -72,7 +72,7 @@ private slots:
     void mouseDownReachesExactlyTheNineTargets();
     void emptyHandlerKeepsTheCurrentOne();
     void unchangedLabelWritesDoNotRepaint();
-    void startGlyphFollowsTheWrites();
+    void writesReachTheirOwnControls();
     void screenshots();
 };
 
@@ -285,8 +285,30 @@ void TestFraClock::unchangedLabelWritesDoNotRepaint() {
     QCOMPARE(frame.lblDiff()->palette().color(QPalette::WindowText), ToQColor(clLime));
 }
 
-void TestFraClock::startGlyphFollowsTheWrites() {
+void TestFraClock::writesReachTheirOwnControls() {
     TfraClock frame;
+    IWatchPanel& panel = frame;
+    panel.SetSSCSegmentColor(clLime);
+    panel.SetDMTSegmentColor(clBlack);
+    panel.SetSSISegmentColor(clAqua);
+    QCOMPARE(frame.SSC()->SegmentColor(), clLime);
+    QCOMPARE(frame.DMT()->SegmentColor(), clBlack);
+    QCOMPARE(panel.SSISegmentColor(), clAqua);
+
+    panel.SetDayCaption("0002 Day");
+    panel.SetSeqCaption("7");
+    panel.SetLastCaption("00.00.01.500");
+    panel.SetDiffCaption("+00.00.00.750");
+    panel.SetDayFontColor(clLime);
+    panel.SetDiffFontColor(clAqua);
+    QCOMPARE(frame.lblDay()->text(), QStringLiteral("0002 Day"));
+    QCOMPARE(frame.lblSeq()->text(), QStringLiteral("7"));
+    QCOMPARE(frame.lblLast()->text(), QStringLiteral("00.00.01.500"));
+    QCOMPARE(frame.lblDiff()->text(), QStringLiteral("+00.00.00.750"));
+    QCOMPARE(frame.lblDay()->palette().color(QPalette::WindowText), ToQColor(clLime));
+    QCOMPARE(frame.lblDiff()->palette().color(QPalette::WindowText), ToQColor(clAqua));
+    QCOMPARE(frame.lblLast()->palette().color(QPalette::WindowText), ToQColor(clGreen));
+
     const QImage start = StartGlyph().toImage();
     const QImage pause = PauseGlyph().toImage();
     QVERIFY(start != pause);
