@@ -24,6 +24,8 @@
 #include "platform/HandleText.h"
 #include "platform/window/CommandMessageProtocol.h"
 #include "platform/window/CommandMessageReceiver.h"
+#include "support/ClientRun.h"
+#include "support/RawSender.h"
 
 namespace {
 
@@ -64,84 +66,6 @@ public:
     }
 
     int count = 0;
-};
-
-struct ClientRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs stopwatch-send while this process keeps handling X events, as a program would.
-ClientRun RunClient(const QStringList& args) {
-    QProcess client;
-    QSignalSpy finished(&client, &QProcess::finished);
-    client.start(STOPWATCH_SEND_PATH, args);
-    ClientRun run;
-    run.finished = finished.wait(15000);
-    run.exitCode = client.exitCode();
-    run.out = QString::fromLocal8Bit(client.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(client.readAllStandardError());
-    return run;
-}
-
-// Runs stopwatch-send while this process handles no events at all, as a busy program.
-ClientRun RunClientBlocked(const QStringList& args) {
-    QProcess client;
-    client.start(STOPWATCH_SEND_PATH, args);
-    ClientRun run;
-    run.finished = client.waitForFinished(15000);
-    run.exitCode = client.exitCode();
-    run.err = QString::fromLocal8Bit(client.readAllStandardError());
-    return run;
-}
-
-// A second connection to the X server, to send hand-made messages.
-class RawSender final {
-public:
-    RawSender() : connection_(xcb_connect(nullptr, nullptr)) {}
-    ~RawSender() { xcb_disconnect(connection_); }
-    Q_DISABLE_COPY_MOVE(RawSender)
-
-    xcb_atom_t Atom(const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection_,
-            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return atom;
-    }
-
-    void Send(std::uint32_t window, xcb_atom_t type, std::uint8_t format,
-              const std::array<std::uint32_t, 5>& data) {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = format;
-        message.window = window;
-        message.type = type;
-        std::memcpy(message.data.data32, data.data(), sizeof message.data.data32);
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&message));
-        xcb_flush(connection_);
-    }
-
-    void MarkAsMainWindow(std::uint32_t window) {
-        const std::uint32_t value = CommandMessage::kMessageNumber;
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window,
-                            Atom(CommandMessage::kWindowMarkerAtom), XCB_ATOM_CARDINAL, 32, 1,
-                            &value);
-        Sync();
-    }
-
-private:
-    void Sync() {
-        std::free(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    }
-
-    xcb_connection_t* connection_;
 };
 
 // Makes sure the X server has done what this process asked of it so far (creating or

@@ -1,0 +1,115 @@
+#include "support/RunningProgram.h"
+
+#include <signal.h>
+#include <xcb/xcb.h>
+
+#include <QFile>
+#include <QTest>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/HandleText.h"
+#include "support/ClientRun.h"
+
+namespace {
+
+constexpr int kStartLimitMs = 20000;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+    const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+XcbPtr<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                          xcb_atom_t type) {
+    return XcbPtr<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 256), nullptr));
+}
+
+}  // namespace
+
+std::uint32_t FindWindow(qint64 pid, const QString& title) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closer(c, xcb_disconnect);
+    if (xcb_connection_has_error(c)) {
+        return 0;
+    }
+    const xcb_atom_t pidAtom = InternAtom(c, "_NET_WM_PID");
+    const xcb_atom_t nameAtom = InternAtom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = InternAtom(c, "UTF8_STRING");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // Under Xvfb no window manager frames the windows: they are the root's children.
+    const XcbPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree) {
+        return 0;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const auto owner = Property(c, children[i], pidAtom, XCB_ATOM_CARDINAL);
+        if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
+            *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != pid) {
+            continue;
+        }
+        const auto name = Property(c, children[i], nameAtom, utf8);
+        if (name && QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                      xcb_get_property_value_length(name.get())) == title) {
+            return children[i];
+        }
+    }
+    return 0;
+}
+
+RunningProgram::RunningProgram() {
+    const QString copy = folder_.filePath("stopwatch");
+    if (!QFile::copy(STOPWATCH_PROGRAM_PATH, copy)) {
+        return;
+    }
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(copy, {});
+    if (!process_.waitForStarted()) {
+        return;
+    }
+    std::uint32_t found = 0;
+    const bool answers = QTest::qWaitFor(
+        [&] {
+            found = found != 0 ? found : FindWindow(Pid(), "Stopwatch");
+            // Code 9 does nothing; its reply says the window takes commands.
+            return found != 0 &&
+                   RunClientBlocked({"--window", QString::number(found), "9"}).exitCode == 0;
+        },
+        kStartLimitMs);
+    window_ = answers ? found : 0;
+}
+
+RunningProgram::~RunningProgram() {
+    Kill();
+}
+
+QString RunningProgram::Handle() const {
+    return QString::fromStdString(HandleText(window_));
+}
+
+void RunningProgram::Freeze() {
+    ::kill(static_cast<pid_t>(Pid()), SIGSTOP);
+}
+
+void RunningProgram::Thaw() {
+    ::kill(static_cast<pid_t>(Pid()), SIGCONT);
+}
+
+void RunningProgram::Kill() {
+    if (!Alive()) {
+        return;
+    }
+    process_.kill();
+    process_.waitForFinished();
+}

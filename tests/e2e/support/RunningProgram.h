@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <cstdint>
+
+// The real program in a process of its own, started from a copy in a folder of its
+// own so that the font files it writes beside itself go with that folder.
+class RunningProgram final {
+public:
+    // Starts it and waits until its main window answers a command.
+    RunningProgram();
+    ~RunningProgram();
+    Q_DISABLE_COPY_MOVE(RunningProgram)
+
+    bool Ready() const { return window_ != 0; }
+    std::uint32_t WindowId() const { return window_; }
+    // The handle text of its main window, as its status bar shows it.
+    QString Handle() const;
+    qint64 Pid() const { return process_.processId(); }
+    bool Alive() const { return process_.state() == QProcess::Running; }
+
+    void Freeze();  // SIGSTOP: the window stays, nobody answers
+    void Thaw();    // SIGCONT
+    void Kill();    // ends it and waits until it is gone
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    std::uint32_t window_ = 0;
+};
+
+// The top-level window of process `pid` whose title is `title`, or 0.
+std::uint32_t FindWindow(qint64 pid, const QString& title);
