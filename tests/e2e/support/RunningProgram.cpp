@@ -7,9 +7,11 @@
 #include <QTest>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "platform/HandleText.h"
+#include "platform/window/CommandMessageProtocol.h"
 #include "support/ClientRun.h"
 
 namespace {
@@ -34,17 +36,15 @@ XcbPtr<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t wind
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 256), nullptr));
 }
 
-}  // namespace
-
-std::uint32_t FindWindow(qint64 pid, const QString& title) {
+// The first top-level window of process `pid` that `wanted` takes, or 0.
+std::uint32_t FindTopLevel(qint64 pid,
+                           const std::function<bool(xcb_connection_t*, xcb_window_t)>& wanted) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closer(c, xcb_disconnect);
     if (xcb_connection_has_error(c)) {
         return 0;
     }
     const xcb_atom_t pidAtom = InternAtom(c, "_NET_WM_PID");
-    const xcb_atom_t nameAtom = InternAtom(c, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = InternAtom(c, "UTF8_STRING");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // Under Xvfb no window manager frames the windows: they are the root's children.
     const XcbPtr<xcb_query_tree_reply_t> tree(
@@ -55,17 +55,34 @@ std::uint32_t FindWindow(qint64 pid, const QString& title) {
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         const auto owner = Property(c, children[i], pidAtom, XCB_ATOM_CARDINAL);
-        if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
-            *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != pid) {
-            continue;
-        }
-        const auto name = Property(c, children[i], nameAtom, utf8);
-        if (name && QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
-                                      xcb_get_property_value_length(name.get())) == title) {
+        if (owner && xcb_get_property_value_length(owner.get()) == 4 &&
+            *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) == pid &&
+            wanted(c, children[i])) {
             return children[i];
         }
     }
     return 0;
+}
+
+}  // namespace
+
+std::uint32_t FindMainWindow(qint64 pid) {
+    return FindTopLevel(pid, [](xcb_connection_t* c, xcb_window_t window) {
+        const auto mark = Property(c, window, InternAtom(c, CommandMessage::kWindowMarkerAtom),
+                                   XCB_ATOM_CARDINAL);
+        return mark && xcb_get_property_value_length(mark.get()) == 4;
+    });
+}
+
+std::uint32_t FindWindow(qint64 pid, const QString& titleStart) {
+    return FindTopLevel(pid, [&](xcb_connection_t* c, xcb_window_t window) {
+        const auto name =
+            Property(c, window, InternAtom(c, "_NET_WM_NAME"), InternAtom(c, "UTF8_STRING"));
+        return name &&
+               QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                 xcb_get_property_value_length(name.get()))
+                   .startsWith(titleStart);
+    });
 }
 
 RunningProgram::RunningProgram() {
@@ -81,7 +98,7 @@ RunningProgram::RunningProgram() {
     std::uint32_t found = 0;
     const bool answers = QTest::qWaitFor(
         [&] {
-            found = found != 0 ? found : FindWindow(Pid(), "Stopwatch");
+            found = FindMainWindow(Pid());
             // Code 9 does nothing; its reply says the window takes commands.
             return found != 0 &&
                    RunClientBlocked({"--window", QString::number(found), "9"}).exitCode == 0;

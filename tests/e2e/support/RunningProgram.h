@@ -32,5 +32,8 @@ private:
     std::uint32_t window_ = 0;
 };
 
-// The top-level window of process `pid` whose title is `title`, or 0.
-std::uint32_t FindWindow(qint64 pid, const QString& title);
+// The main window of process `pid`, known by the mark that its receiver sets, or 0.
+std::uint32_t FindMainWindow(qint64 pid);
+
+// A top-level window of process `pid` whose title starts so, or 0.
+std::uint32_t FindWindow(qint64 pid, const QString& titleStart);
