@@ -4,8 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,7 +17,6 @@
 #include "support/ClientRun.h"
 #include "support/EmbeddedProgram.h"
 #include "support/RawSender.h"
-#include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 

@@ -120,8 +120,10 @@ private slots:
             const Seconds error = recorded - measured;
             qInfo("%6.1f s | %13.3f | %13.3f | %+10.3f | %6.1f ms | %5.1f ms", run.interval.count(),
                   Ms(measured), Ms(recorded), Ms(error), Ms(startTrip), Ms(snapTrip));
-            // The start reading falls within the start's round trip, the snapshot's
-            // latest tick at most one tick before or within the snapshot's round trip.
+            // The start reading falls within the start's round trip, so the recorded
+            // time can exceed the interval by both round trips. The snapshot records the
+            // latest tick, up to one tick before it runs; a tick held up by a busy GUI
+            // thread holds up the snapshot too, which its round trip then shows.
             QVERIFY2(error >= -(kTick + snapTrip) && error <= startTrip + snapTrip,
                      qPrintable(firsts[static_cast<qsizetype>(i)]));
         }
