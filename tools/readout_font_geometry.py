@@ -10,10 +10,10 @@ import math
 
 UNITS_PER_EM = 1000
 
-WIDE = 640  # advance of digits, letters and most marks: digits must line up
-NARROW = 300  # advance of ".", ":" and their kin, so that "01:23:45" stays compact
+WIDE = 410  # advance of digits, letters and most marks: digits must line up; 7 px at 16 px
+NARROW = 190  # advance of ".", ":" and their kin, so that "01:23:45" stays compact
 
-LEFT, RIGHT, BOTTOM, TOP = 80, 560, 0, 700
+LEFT, RIGHT, BOTTOM, TOP = 50, 360, 0, 700
 CENTRE = (LEFT + RIGHT) // 2
 MIDDLE = (BOTTOM + TOP) // 2
 STROKE = 60

@@ -87,9 +87,9 @@ private slots:
     void segmentsSitWhereASevenSegmentDisplayHasThem() {
         // "1" lights only the right-hand column; "8" reaches from the left column to the right.
         const auto [oneLeft, oneRight] = LitSpan("1");
-        QVERIFY2(oneLeft > 0.7, qPrintable(QString::number(oneLeft)));
+        QVERIFY2(oneLeft > 0.6, qPrintable(QString::number(oneLeft)));
         const auto [eightLeft, eightRight] = LitSpan("8");
-        QVERIFY2(eightLeft < 0.2 && eightRight > 0.8,
+        QVERIFY2(eightLeft < 0.2 && eightRight > 0.75,
                  qPrintable(QString("%1..%2").arg(eightLeft).arg(eightRight)));
         QVERIFY(std::abs(oneRight - eightRight) < 0.05);
     }

@@ -33,7 +33,7 @@ QString InfoText() {
         QStringLiteral("Version 0.8.1125"),
         QStringLiteral("Copyright (C) the Palvoro Stopwatch authors"),
         QString(),
-        QStringLiteral("Website: ") + QStringLiteral(STOPWATCH_HOME_PAGE),
+        QStringLiteral("Website: ") + QStringLiteral(STOPWATCH_WEB_HOST),
         QStringLiteral("Email: ") + QStringLiteral(STOPWATCH_SUPPORT_EMAIL),
     }
         .join(QLatin1Char('\n'));
