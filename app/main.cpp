@@ -10,7 +10,7 @@
 #include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/main/ufrmMain.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 

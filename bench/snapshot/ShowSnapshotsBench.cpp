@@ -11,7 +11,7 @@
 
 #include "tests/ui/snapshot/FakeSnapshotStore.h"
 #include "ui/snapshot/TSnapshotMemo.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 

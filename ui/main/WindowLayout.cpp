@@ -11,7 +11,7 @@
 #include "ui/main/StatusPanelBar.h"
 #include "ui/main/WindowGeometry.h"
 #include "ui/main/ufrmMain.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 const char* const kHelpPath =

@@ -17,7 +17,7 @@
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/main/TickDelivery.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 constexpr int kClockSource = 9;

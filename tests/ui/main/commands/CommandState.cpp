@@ -9,7 +9,7 @@
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@
 
 #include "tests/ui/snapshot/FakeSnapshotStore.h"
 #include "ui/snapshot/TSnapshotMemo.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 using Lines = std::vector<std::string>;
 
@@ -355,4 +355,4 @@ private slots:
 };
 
 QTEST_MAIN(TfrmSnapshotTest)
-#include "TfrmSnapshotTest.moc"
+#include "ufrmSnapshotTest.moc"

@@ -1,4 +1,4 @@
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 #include <QEvent>
 #include <QFont>
