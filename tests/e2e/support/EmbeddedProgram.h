@@ -10,7 +10,7 @@
 #include "platform/PerformanceCounter.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/main/ufrmMain.h"
-#include "ui/snapshot/TfrmSnapshot.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 // The program's three windows made as its start makes them, on the real time sources
 // and the real window system: only main() itself differs. Nothing reaches the desktop
