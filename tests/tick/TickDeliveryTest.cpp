@@ -46,9 +46,10 @@ TEST(TickDelivery, EveryTickOfAnEnabledSourceRunsItsOwnHandlerExactlyOnce) {
     for (int n = 1; n <= 9; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(handled[n], dispatcher.Drained(n));  // neither merged nor dropped
-        // Paced by absolute 1 ms deadlines: never more ticks than milliseconds passed,
-        // and no worker stalled (generous for a loaded machine).
-        EXPECT_LE(handled[n], ms.count());
+        // Paced on the 1 ms grid: never more ticks than grid points passed (the first
+        // may come within the first millisecond), and no worker stalled (generous for a
+        // loaded machine).
+        EXPECT_LE(handled[n], ms.count() + 1);
         EXPECT_GE(handled[n], 30);
     }
 }
@@ -67,7 +68,7 @@ TEST(TickDelivery, QueuedTicksOfASwitchedOffSourceAreNeverHandled) {
         timers.SetEnabled(4, false);
         if (reenable) {
             // The new period's first tick is far away, so whatever is queued is old.
-            timers.SetInterval(4, 5000);
+            timers.SetInterval(4, 60'000);
             timers.SetEnabled(4, true);
         }
         dispatcher.Drain(timers);

@@ -1,6 +1,6 @@
 #include "ui/main/StatusPanelBar.h"
 
-#include <QLabel>
+#include "ui/main/StatusPanel.h"
 
 namespace {
 constexpr int kBarHeight = 19;
@@ -11,12 +11,8 @@ StatusPanelBar::StatusPanelBar(QWidget* parent) : QFrame(parent) {
 }
 
 void StatusPanelBar::AddPanel(int width, Qt::Alignment alignment, const QString& text) {
-    auto* panel = new QLabel(text, this);
+    auto* panel = new StatusPanel(alignment, text, this);
     panel->setObjectName(QStringLiteral("%1Panel%2").arg(objectName()).arg(panels_.size()));
-    panel->setAlignment(alignment | Qt::AlignVCenter);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setFrameShadow(QFrame::Sunken);
-    panel->setIndent(2);
     panels_.append(panel);
     widths_.append(width);
     Place();
@@ -32,14 +28,11 @@ void StatusPanelBar::SetPanelWidth(int index, int width) {
 }
 
 QString StatusPanelBar::PanelText(int index) const {
-    return panels_.at(index)->text();
+    return panels_.at(index)->Text();
 }
 
 void StatusPanelBar::SetPanelText(int index, const QString& text) {
-    QLabel* panel = panels_.at(index);
-    if (panel->text() != text) {
-        panel->setText(text);
-    }
+    panels_.at(index)->SetText(text);
 }
 
 void StatusPanelBar::resizeEvent(QResizeEvent* event) {

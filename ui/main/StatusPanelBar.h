@@ -3,11 +3,9 @@
 #include <QFrame>
 #include <QList>
 
-class QLabel;
+class StatusPanel;
 
-// A status bar of fixed-width text panels, left to right, 19 px high. Setting the
-// text a panel already shows changes nothing: the clock writes it a thousand times
-// a second.
+// A status bar of fixed-width text panels, left to right, 19 px high.
 class StatusPanelBar final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatusPanelBar)
@@ -28,6 +26,6 @@ protected:
 private:
     void Place();
 
-    QList<QLabel*> panels_;
+    QList<StatusPanel*> panels_;
     QList<int> widths_;
 };

@@ -16,6 +16,7 @@
 #include "tests/ui/main/commands/CommandState.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/StatusPanelBar.h"
 
 class CommandTableTest : public QObject {
@@ -465,7 +466,7 @@ void CommandTableTest::barsAndPanels() {
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
     int left = 0;
     for (int i = 0; i < 3; ++i) {
-        auto* panel = bar->findChild<QLabel*>(QString("stbMainPanel%1").arg(i));
+        auto* panel = bar->findChild<StatusPanel*>(QString("stbMainPanel%1").arg(i));
         QCOMPARE(panel->geometry(), QRect(left, 0, widths[i], 19));
         QCOMPARE(panel->alignment() & Qt::AlignHorizontal_Mask, alignments[i]);
         left += widths[i];
