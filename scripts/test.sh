@@ -18,7 +18,7 @@ ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 build "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=address,undefined
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs" -LE e2e
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"
 
 echo "== ThreadSanitizer (tick component)"
 build "$top/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=thread -DSTOPWATCH_GUI=OFF

@@ -1,6 +1,7 @@
 // The command message: other programs drive the watches by clicking menu items by name.
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "ui/main/ufrmMain.h"
 
@@ -9,9 +10,11 @@ QAction* TfrmMain::FindMenuItem(const QString& name) const {
     if (item == nullptr) {
         return nullptr;
     }
-    // alMain's actions sit on toolbar buttons; only a menu item is shown by a menu.
+    // alMain's actions sit on toolbar buttons; only a menu item is shown by a menu
+    // (or, for the top-level menus, by the menu bar).
     for (const QObject* shownBy : item->associatedObjects()) {
-        if (qobject_cast<const QMenu*>(shownBy) != nullptr) {
+        if (qobject_cast<const QMenu*>(shownBy) != nullptr ||
+            qobject_cast<const QMenuBar*>(shownBy) != nullptr) {
             return item;
         }
     }

@@ -149,9 +149,11 @@ void CommandTableTest::menuItems_data() {
     for (const auto& [item, level] : priority) {
         QTest::newRow(item) << item << QString("priority=%1").arg(level);
     }
-    // Separators and submenus are menu items too; clicking them does nothing.
+    // Separators, submenus and the menus of the bar are menu items too; clicking them
+    // does nothing.
     for (const char* item :
-         {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "Refresh1", "ransparent1", "hreadPriority1"}) {
+         {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "Refresh1", "ransparent1", "hreadPriority1",
+          "Watch1", "Snapshot1", "View1", "Option1", "Help1"}) {
         QTest::newRow(item) << item << "";
     }
 }
