@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "support/PaintCounter.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/FramePacer.h"
@@ -33,18 +34,6 @@ std::int32_t EngineSubSecond(std::int64_t counts) {
 constexpr std::int64_t Seconds(std::int64_t h, std::int64_t m, std::int64_t s) {
     return ((h * 60 + m) * 60 + s) * kFrequency;
 }
-
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 QPoint OriginIn(const QWidget& frame, const QWidget& control) {
     return control.mapTo(&frame, QPoint(0, 0));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/PaintCounter.h"
 #include "ui/controls/FramePacer.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/ReadoutDigits.h"
@@ -14,18 +15,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
 
 // The panel's clock: 170 × 36, margin 0, segment size 2, spacing 6.
 void MakePanelClock(TSevenSegmentClock& clock) {

@@ -5,29 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
-using Lines = std::vector<std::string>;
-
-namespace {
-
-QString FullCopy(const Lines& lines) {
-    QStringList copy;
-    for (const std::string& line : lines) {
-        copy << QString::fromStdString(line);
-    }
-    return copy.join(QLatin1Char('\n'));
-}
-
-Lines Numbered(int count) {
-    Lines lines;
-    for (int n = 1; n <= count; ++n) {
-        lines.push_back(std::to_string(n) + " = 00:00:01.000[      1.000000s]");
-    }
-    return lines;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TSnapshotMemoTest final : public QObject {
     Q_OBJECT

@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "tests/ui/snapshot/FakeSnapshotStore.h"
+#include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 #include "ui/snapshot/ufrmSnapshot.h"
-
-using Lines = std::vector<std::string>;
 
 namespace {
 
@@ -34,22 +33,6 @@ const Lines kSecondWatch = {
     "       1 = 00:00:05.250[      5.250000s]<+00.00.00.000000>(        52500000/10000000)",
     "       2 = 00:00:12.500[     12.500000s]<+00.00.07.250000>(       125000000/10000000)",
 };
-
-QString FullCopy(const Lines& lines) {
-    QStringList copy;
-    for (const std::string& line : lines) {
-        copy << QString::fromStdString(line);
-    }
-    return copy.join(QLatin1Char('\n'));
-}
-
-Lines Numbered(int count) {
-    Lines lines;
-    for (int n = 1; n <= count; ++n) {
-        lines.push_back(std::to_string(n) + " = 00:00:01.000[      1.000000s]");
-    }
-    return lines;
-}
 
 QIcon TabIcon() {
     QPixmap pixmap(16, 16);
