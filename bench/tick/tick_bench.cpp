@@ -1,8 +1,8 @@
 // Runs all nine tick sources at 1 ms and prints, per source, the ticks handled per
-// second, how late each tick was handled against the ideal schedule (enable time plus
-// k intervals; a worker that restarts its schedule after a stall stays behind it, so the
-// lateness also counts ticks never produced) and the longest gap between two handled
-// ticks, at normal priority and at the highest priority this machine grants.
+// second, how late each tick was handled against the ideal schedule (the first grid
+// point after enabling plus k intervals; a worker that restarts its schedule after a stall stays
+// behind it, so the lateness also counts ticks never produced) and the longest gap between two
+// handled ticks, at normal priority and at the highest priority this machine grants.
 //
 //   tick_bench [seconds]     (default 10 per priority)
 #include <algorithm>
@@ -88,8 +88,12 @@ void Run(TThreadPriority priority, Clock::duration span) {
         std::vector<Clock::duration> late;
         late.reserve(handled.size());
         Clock::duration maxGap{};
+        // Sources tick on a shared grid of whole intervals of the steady clock.
+        const auto interval = std::chrono::milliseconds(kIntervalMs);
+        const Clock::time_point firstTick((enabledAt[n].time_since_epoch() / interval + 1) *
+                                          interval);
         for (std::size_t k = 0; k < handled.size(); ++k) {
-            const auto ideal = enabledAt[n] + std::chrono::milliseconds(kIntervalMs * (k + 1));
+            const auto ideal = firstTick + interval * static_cast<long>(k);
             late.push_back(handled[k] - ideal);
             maxGap = std::max(maxGap, handled[k] - (k == 0 ? enabledAt[n] : handled[k - 1]));
         }
