@@ -1,7 +1,9 @@
 #include "platform/ThreadPriority.h"
 
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -20,6 +22,9 @@
 //                   SCHED_OTHER at the lowest nice value the system allows (at best -20).
 // Lowering a nice value or entering SCHED_FIFO needs CAP_SYS_NICE or a matching
 // RLIMIT_NICE / RLIMIT_RTPRIO; a refusal leaves the thread as close as it may go.
+// Below normal is a one-way street for a thread that could not come back to nice 0
+// (an ordinary user's default): there tpLower, tpLowest and tpIdle are refused and
+// leave the thread as it is, rather than stranding the ticks at a low priority.
 
 namespace {
 
@@ -32,6 +37,20 @@ int NiceFloor() {
         return -20;
     }
     return std::clamp(20 - static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 40)), -20, 19);
+}
+
+bool HasNicePrivilege() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) {
+        return false;
+    }
+    return (data[CAP_SYS_NICE / 32].effective & (1u << (CAP_SYS_NICE % 32))) != 0;
+}
+
+// Whether a thread sent below normal could be brought back to nice 0 by this thread.
+bool CanReturnToNormal() {
+    return NiceFloor() <= 0 || HasNicePrivilege();
 }
 
 bool SetPolicy(pid_t tid, int policy, int rtPriority) {
@@ -75,6 +94,9 @@ bool ApplyThreadPriority(TThreadId thread, TThreadPriority priority) noexcept {
         return false;  // 0 would name the calling thread
     }
     const int nice = kNice[static_cast<int>(priority)];
+    if (priority < TThreadPriority::tpNormal && !CanReturnToNormal()) {
+        return false;
+    }
     switch (priority) {
         case TThreadPriority::tpIdle:
             if (SetPolicy(tid, SCHED_IDLE, 0)) {

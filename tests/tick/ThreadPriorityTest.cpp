@@ -166,6 +166,24 @@ TEST(ThreadPriority, ARefusedPriorityIsReportedAndTheTicksGoOn) {
     EXPECT_GE(handled, 20);
 }
 
+TEST(ThreadPriority, WithoutAWayBackBelowNormalIsRefusedAndTheWorkerStays) {
+    QueueDispatcher dispatcher;
+    TThreadTimers timers(dispatcher);
+    const ScopedPriorityLimits none(0, 0);
+    ASSERT_TRUE(none.Applied());
+    std::thread unprivileged([&] {
+        DropNicePrivilegeOfThisThread();
+        for (const auto priority :
+             {TThreadPriority::tpLower, TThreadPriority::tpLowest, TThreadPriority::tpIdle}) {
+            EXPECT_FALSE(timers.SetThreadPriority(3, priority));
+            EXPECT_EQ(CountThreads([](const TSchedule& s) { return s.policy == SCHED_IDLE; }), 0);
+            EXPECT_EQ(CountThreads([](const TSchedule& s) { return s.nice > 0; }), 0);
+        }
+        EXPECT_TRUE(timers.SetThreadPriority(3, TThreadPriority::tpNormal));
+    });
+    unprivileged.join();
+}
+
 TEST(ThreadPriority, RefusedTimeCriticalFallsBackToTheLowestNiceAllowed) {
     const ScopedPriorityLimits limits(0, 25);  // nice down to 20 - 25 = -5
     if (!limits.Applied()) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr long double kMicrosPerDay = 86'400'000'000.0L;
+constexpr long double kTenNanosPerDay = 8'640'000'000'000.0L;
+constexpr std::int64_t kTenNanosPerSecond = 100'000'000;
 constexpr double kLastDayOfHours = 99.0;
 
 }  // namespace
@@ -14,13 +15,12 @@ TClockReading ReadClock(double days) {
         return {};
     }
     // The day value is a rounded double: exactly one hour arrives as 0.041666…6 and a
-    // plain truncation would read 00:59:59. Rounding to the microsecond first and then
-    // truncating to the second keeps whole seconds whole and never rounds a second up
-    // early (0.9996 s still reads 00:00:00).
+    // plain truncation would read 00:59:59. Rounding to 10 ns (far above the double's
+    // error for a run of up to 99 days) keeps whole seconds whole, yet never turns the
+    // second before the microsecond digits do (0.9999996 s still reads 00:00:00).
     const bool hourOfDay = days > kLastDayOfHours;
     const long double part = hourOfDay ? days - std::floor(static_cast<long double>(days)) : days;
-    const std::int64_t micros = std::llround(part * kMicrosPerDay);
-    const std::int64_t seconds = micros / 1'000'000;
+    const std::int64_t seconds = std::llround(part * kTenNanosPerDay) / kTenNanosPerSecond;
 
     TClockReading reading;
     reading.hours = hourOfDay ? (seconds / 3600) % 24 : seconds / 3600;

@@ -13,7 +13,6 @@
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
-#include "ui/controls/Glyphs.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/main/TickDelivery.h"
@@ -76,17 +75,10 @@ void TfrmMain::FormCreate() {
 
     engine_.ReadPerfFrequency();
     lmClocksMouseDownIndicator(0, 0);
-    StartGlyph_ = ::StartGlyph();
-    PauseGlyph_ = ::PauseGlyph();
-    StopGlyph_ = ::StopGlyph();
-    SnapGlyph_ = ::SnapGlyph();
 
     for (int n = 1; n <= kWatchCount; ++n) {
         TfraClock* panel = FindPanel(QString("pnlWatch%1").arg(n));
         engine_.Watch(n).Panel = panel;
-        panel->btnStart()->SetGlyph(StartGlyph_);
-        panel->btnStop()->SetGlyph(StopGlyph_);
-        panel->btnSnap()->SetGlyph(SnapGlyph_);
         panel->btnStop()->setEnabled(false);
         panel->btnSnap()->setEnabled(false);
         panel->SetPanelMouseDown(

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -137,10 +136,6 @@ private:
     QGroupBox* GroupBox1_ = nullptr;
     StatusPanelBar* stbMain_ = nullptr;
     std::array<TfraClock*, kWatchCount + 1> panels_{};
-    QPixmap StartGlyph_;
-    QPixmap PauseGlyph_;
-    QPixmap StopGlyph_;
-    QPixmap SnapGlyph_;
 
     TfrmSnapshot* frmSnapshot_ = nullptr;
     TfrmAbout* frmAbout_ = nullptr;
