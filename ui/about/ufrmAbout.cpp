@@ -1,4 +1,5 @@
 #include "ui/about/ufrmAbout.h"
+#include "ui/controls/LabelFontColor.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -46,12 +47,6 @@ QPixmap ApplicationIcon() {
         return icon.pixmap(kIconSide, kIconSide);
     }
     return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
-}
-
-void SetFontColor(QLabel* label, TColor color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    label->setPalette(palette);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/Tag.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/Glyphs.h"
+#include "ui/controls/LabelFontColor.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/SevenSegmentClock.h"
 #include "ui/controls/SevenSegmentInteger.h"
@@ -37,16 +38,6 @@ QLabel* ReadoutLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alig
     auto* label = Place(new QLabel(parent), name, geometry);
     label->setAlignment(align | Qt::AlignTop);
     return label;
-}
-
-void SetFontColor(QLabel* label, TColor color) {
-    const QColor wanted = ToQColor(color);
-    if (label->palette().color(QPalette::WindowText) == wanted) {
-        return;
-    }
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, wanted);
-    label->setPalette(palette);
 }
 
 TGlyphButton* Button(QWidget* parent, const char* name, int left, const QPixmap& glyph) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/Hint.h"
 #include "ui/Tag.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/main/ufrmMain.h"
@@ -204,16 +205,6 @@ const RadioMenu* RadioMenuNamed(const QString& name) {
         }
     }
     return nullptr;
-}
-
-// The short part of a hint is the tooltip, the long part goes to status panel 0.
-void ApplyHint(QAction* item, const QString& hint) {
-    if (hint.isEmpty()) {
-        return;
-    }
-    const qsizetype bar = hint.indexOf('|');
-    item->setToolTip(bar < 0 ? hint : hint.left(bar));
-    item->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "calendar/Calendar.h"
 #include "platform/LocalClock.h"
+#include "ui/Hint.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -23,8 +24,7 @@ bool IsBlankOrControl(QChar c) {
 // The long part of a hint ("short|long", or the whole of a plain one) holds nothing
 // but blanks and control characters.
 bool LongHintIsEmpty(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    const QStringView longHint = bar < 0 ? QStringView(hint) : QStringView(hint).mid(bar + 1);
+    const QString longHint = LongHint(hint);
     return std::all_of(longHint.begin(), longHint.end(), IsBlankOrControl);
 }
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QToolButton>
 
+#include "ui/Hint.h"
 #include "ui/Tag.h"
 #include "ui/clock/PanelMouseDown.h"
 #include "ui/clock/ufraClock.h"
@@ -29,12 +30,6 @@ const ToolButtonRow kToolButtons[] = {
 };
 
 constexpr int kSeparatorWidth = 8;
-
-void SetHint(QWidget* control, const QString& hint) {
-    const qsizetype bar = hint.indexOf('|');
-    control->setToolTip(bar < 0 ? hint : hint.left(bar));
-    control->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ void TfrmMain::CreateControls() {
     lmClocks_ = new TLedMatrix(1, kWatchCount, panel2);
     lmClocks_->setObjectName("lmClocks");
     lmClocks_->setGeometry(4, 10, 144, 11);
-    SetHint(lmClocks_, "Show/Hide Stopwatch|Show/Hide Stopwatch");
+    ApplyHint(lmClocks_, QString("Show/Hide Stopwatch|Show/Hide Stopwatch"));
     connect(lmClocks_, &TLedMatrix::OnMouseDownIndicator, this,
             &TfrmMain::lmClocksMouseDownIndicator);
 

@@ -10,6 +10,7 @@
 #include "platform/HandleText.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/window/CommandMessageReceiver.h"
+#include "ui/Hint.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -114,8 +115,7 @@ QAction* TfrmMain::FindAction(const QString& name) const {
 
 void TfrmMain::DisplayHint(const QString& hint) {
     currentHint_ = hint;
-    const qsizetype bar = hint.indexOf('|');
-    stbMain_->SetPanelText(0, bar < 0 ? hint : hint.mid(bar + 1));
+    stbMain_->SetPanelText(0, LongHint(hint));
 }
 
 bool TfrmMain::event(QEvent* event) {
