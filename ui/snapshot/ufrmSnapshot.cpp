@@ -10,12 +10,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "engine/TWatchState.h"
 #include "snapshot/SnapshotStore.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
 namespace {
 
-constexpr int kWatchCount = 8;
 // The client area of a 600 x 386 window with a 4-px sizing frame and a 19-px caption.
 constexpr int kClientWidth = 592;
 constexpr int kClientHeight = 359;
