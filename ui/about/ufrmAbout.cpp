@@ -1,4 +1,5 @@
 #include "ui/about/ufrmAbout.h"
+#include "ui/WindowFont.h"
 #include "ui/controls/LabelFontColor.h"
 
 #include <QApplication>
@@ -58,9 +59,7 @@ TfrmAbout::TfrmAbout(TfrmMain& frmMain)
       frmMain_(frmMain) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
-    setFont(tahoma);
+    setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     SetUpClock();

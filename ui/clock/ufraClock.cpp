@@ -1,4 +1,5 @@
 #include "ui/clock/ufraClock.h"
+#include "ui/WindowFont.h"
 
 #include <QFont>
 #include <QFrame>
@@ -72,9 +73,7 @@ TfraClock::TfraClock(QWidget* owner) : QWidget(owner) {
 void TfraClock::CreateControls() {
     resize(390, 64);
     setAttribute(Qt::WA_NoMousePropagation);
-    QFont frameFont(QStringLiteral("Tahoma"));
-    frameFont.setPixelSize(11);
-    setFont(frameFont);
+    setFont(WindowFont());
 
     // Declared order: later controls lie above earlier ones of the same parent.
     pnlClock_ = Place(new QFrame(this), "pnlClock", QRect(4, 2, 279, 60));

@@ -1,4 +1,5 @@
 #include "ui/main/ufrmMain.h"
+#include "ui/WindowFont.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,9 +35,7 @@ TfrmMain::TfrmMain(TfrmMainDependencies dependencies)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    QFont font("Tahoma");
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
     CreateCommands();
     CreateControls();
     for (int n = 1; n <= kWatchCount; ++n) {

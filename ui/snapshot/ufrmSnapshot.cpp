@@ -1,4 +1,5 @@
 #include "ui/snapshot/ufrmSnapshot.h"
+#include "ui/WindowFont.h"
 
 #include <QEvent>
 #include <QFont>
@@ -43,9 +44,7 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmSnapshot"));
     setWindowTitle(QStringLiteral("View Snapshot"));
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
-    setFont(tahoma);
+    setFont(WindowFont());
     resize(kClientWidth, kClientHeight);
 
     pgcTimers_ = new QTabWidget(this);
