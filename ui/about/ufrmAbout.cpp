@@ -1,6 +1,5 @@
 #include "ui/about/ufrmAbout.h"
-#include "ui/WindowFont.h"
-#include "ui/controls/LabelFontColor.h"
+
 
 #include <QApplication>
 #include <QFrame>
@@ -13,10 +12,12 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+#include "ui/WindowFont.h"
 #include "ui/about/ClickFilter.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/controls/GlyphButton.h"
+#include "ui/controls/LabelFontColor.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/SevenSegmentClock.h"
 #include "ui/controls/SevenSegmentInteger.h"
