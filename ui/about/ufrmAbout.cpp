@@ -1,6 +1,5 @@
 #include "ui/about/ufrmAbout.h"
 
-
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
