@@ -80,6 +80,17 @@ private:
     bool applied_;
 };
 
+// Runs `body` on a thread without CAP_SYS_NICE under limits of 0, as an ordinary user.
+void AsOrdinaryUser(const std::function<void()>& body) {
+    const ScopedPriorityLimits none(0, 0);
+    ASSERT_TRUE(none.Applied());
+    std::thread unprivileged([&] {
+        DropNicePrivilegeOfThisThread();
+        body();
+    });
+    unprivileged.join();
+}
+
 }  // namespace
 
 TEST(ThreadPriority, EachGrantedPriorityHasItsPlaceInTheOrder) {
@@ -146,15 +157,11 @@ TEST(ThreadPriority, ReachesAllNineBlockedWorkersAndNeverTheCallingThread) {
 TEST(ThreadPriority, ARefusedPriorityIsReportedAndTheTicksGoOn) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
-    const ScopedPriorityLimits none(0, 0);
-    ASSERT_TRUE(none.Applied());
-    std::thread unprivileged([&] {
-        DropNicePrivilegeOfThisThread();
+    AsOrdinaryUser([&] {
         EXPECT_FALSE(timers.SetThreadPriority(7, TThreadPriority::tpTimeCritical));
         EXPECT_FALSE(timers.SetThreadPriority(7, TThreadPriority::tpHighest));
         SetTimersPriority(timers, TThreadPriority::tpHigher);
     });
-    unprivileged.join();
 
     EXPECT_EQ(timers.ThreadPriority(7), TThreadPriority::tpHigher);
     int handled = 0;
@@ -169,10 +176,7 @@ TEST(ThreadPriority, ARefusedPriorityIsReportedAndTheTicksGoOn) {
 TEST(ThreadPriority, WithoutAWayBackBelowNormalIsRefusedAndTheWorkerStays) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
-    const ScopedPriorityLimits none(0, 0);
-    ASSERT_TRUE(none.Applied());
-    std::thread unprivileged([&] {
-        DropNicePrivilegeOfThisThread();
+    AsOrdinaryUser([&] {
         for (const auto priority :
              {TThreadPriority::tpLower, TThreadPriority::tpLowest, TThreadPriority::tpIdle}) {
             EXPECT_FALSE(timers.SetThreadPriority(3, priority));
@@ -181,7 +185,6 @@ TEST(ThreadPriority, WithoutAWayBackBelowNormalIsRefusedAndTheWorkerStays) {
         }
         EXPECT_TRUE(timers.SetThreadPriority(3, TThreadPriority::tpNormal));
     });
-    unprivileged.join();
 }
 
 TEST(ThreadPriority, RefusedTimeCriticalFallsBackToTheLowestNiceAllowed) {

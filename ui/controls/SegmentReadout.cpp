@@ -12,35 +12,19 @@ TSegmentReadout::TSegmentReadout(QWidget* parent) : QWidget(parent) {
 }
 
 void TSegmentReadout::SetSegmentColor(TColor color) {
-    if (color == color_) {
-        return;
-    }
-    color_ = color;
-    Invalidate();
+    Change(color_, color);
 }
 
 void TSegmentReadout::SetSegmentMargin(int margin) {
-    if (margin == margin_) {
-        return;
-    }
-    margin_ = margin;
-    Invalidate();
+    Change(margin_, margin);
 }
 
 void TSegmentReadout::SetSegmentSize(int size) {
-    if (size == segmentSize_) {
-        return;
-    }
-    segmentSize_ = size;
-    Invalidate();
+    Change(segmentSize_, size);
 }
 
 void TSegmentReadout::SetDigitSpacing(int spacing) {
-    if (spacing == spacing_) {
-        return;
-    }
-    spacing_ = spacing;
-    Invalidate();
+    Change(spacing_, spacing);
 }
 
 void TSegmentReadout::Invalidate() {

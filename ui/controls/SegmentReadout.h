@@ -32,6 +32,16 @@ protected:
     // The shown value changed: repaint at the next display frame.
     void Invalidate();
 
+    // Stores a setting and repaints, unless it already has that value.
+    template <class T>
+    void Change(T& setting, T value) {
+        if (setting == value) {
+            return;
+        }
+        setting = value;
+        Invalidate();
+    }
+
     virtual void PaintCells(QPainter& painter) const = 0;
     void PaintDigit(QPainter& painter, const QRect& cell, int digit, int thickness) const;
     void FillSegment(QPainter& painter, const QRect& segment, bool lit) const;

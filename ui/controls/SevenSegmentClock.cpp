@@ -10,11 +10,7 @@ TSevenSegmentClock::TSevenSegmentClock(QWidget* parent) : TSegmentReadout(parent
 
 void TSevenSegmentClock::SetTime(double days) {
     // Exact comparison on purpose: only a bit-identical value is "the value shown".
-    if (days == time_) {
-        return;
-    }
-    time_ = days;
-    Invalidate();
+    Change(time_, days);
 }
 
 void TSevenSegmentClock::PaintCells(QPainter& painter) const {

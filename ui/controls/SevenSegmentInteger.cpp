@@ -10,27 +10,15 @@
 TSevenSegmentInteger::TSevenSegmentInteger(QWidget* parent) : TSegmentReadout(parent) {}
 
 void TSevenSegmentInteger::SetValue(std::int32_t value) {
-    if (value == value_) {
-        return;
-    }
-    value_ = value;
-    Invalidate();
+    Change(value_, value);
 }
 
 void TSevenSegmentInteger::SetDigitCount(int count) {
-    if (count == digitCount_) {
-        return;
-    }
-    digitCount_ = count;
-    Invalidate();
+    Change(digitCount_, count);
 }
 
 void TSevenSegmentInteger::SetShowSign(bool show) {
-    if (show == showSign_) {
-        return;
-    }
-    showSign_ = show;
-    Invalidate();
+    Change(showSign_, show);
 }
 
 void TSevenSegmentInteger::PaintCells(QPainter& painter) const {
