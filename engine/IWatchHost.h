@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // What the watch commands need of the window that holds the watches: the tick
 // sources, panel visibility, and the snapshot viewer with its auto-show option.
 class IWatchHost {
@@ -8,6 +10,8 @@ public:
 
     virtual void SetTimerEnabled(int source, bool enabled) = 0;
     virtual void ToggleTimer(int source) = 0;
+    // The ticks the source counted since it last handed any over (see TThreadTimers).
+    virtual std::int64_t CollectTicks(int source) = 0;
 
     virtual bool IsPanelVisible(int watch) const = 0;
     // The indicator click for column watch - 1: lights it, shows the panel, lays out.

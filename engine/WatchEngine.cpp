@@ -36,7 +36,7 @@ void WatchEngine::ReadPerfFrequency() {
     PerfFrequency = counter_.QueryPerformanceFrequency();
 }
 
-void WatchEngine::RefreshWatch(int watch, bool Force) {
+void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
     TWatchState& w = Watch(watch);
     if (w.Running) {
         if (w.StartCount == 0) {
@@ -56,8 +56,10 @@ void WatchEngine::RefreshWatch(int watch, bool Force) {
             w.Panel->SetDayCaption(DayCaption(day));
         }
 
-        ++w.TickCount;
-        if (w.TickCount % RefreshDivisor == 0 || Force) {
+        const std::int64_t before = w.TickCount;
+        w.TickCount += ticks;
+        // A hand-over may cover many ticks: redraw when it passed a divisor tick.
+        if (w.TickCount / RefreshDivisor != before / RefreshDivisor || Force) {
             w.Panel->SetSSCTime(dayValue);
             w.Panel->SetDMTValue(SubSecondValue(e, PerfFrequency));
             if (w.Panel->SSISegmentColor() != clAqua) {
@@ -65,7 +67,8 @@ void WatchEngine::RefreshWatch(int watch, bool Force) {
             }
         }
     } else if (w.StartCount != 0) {
-        // The run closes with the latest running reading, not a fresh one.
+        // The run closes with the latest running reading, which the command that ended
+        // it took just before.
         if (w.TickCount % RefreshDivisor == 0 || Force) {
             w.Panel->SetSSISegmentColor(clTeal);
         }
@@ -74,12 +77,16 @@ void WatchEngine::RefreshWatch(int watch, bool Force) {
     }
 
     if (w.TickCount > kTickCountLimit) {
-        w.TickCount = 0;
+        w.TickCount %= kTickCountLimit + 1;
     }
 }
 
+void WatchEngine::BringUpToDate(int watch) {
+    RefreshWatch(watch, false, host_.CollectTicks(watch));
+}
+
 void WatchEngine::ResetWatch(int watch, bool InStopAll) {
-    RefreshWatch(watch, true);
+    RefreshWatch(watch, true, host_.CollectTicks(watch));
     host_.SetTimerEnabled(watch, false);
 
     TWatchState& w = Watch(watch);
@@ -125,9 +132,12 @@ void WatchEngine::ShowRunState(int watch) {
 
 void WatchEngine::StartPause(int watch) {
     TWatchState& w = Watch(watch);
+    if (w.Running) {
+        BringUpToDate(watch);  // the pause keeps the time of the command
+    }
     w.Running = !w.Running;
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true);
+        RefreshWatch(n, true, 0);
     }
     host_.ToggleTimer(watch);
     ShowRunState(watch);
@@ -147,7 +157,7 @@ void WatchEngine::StartAll() {
         }
     }
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true);
+        RefreshWatch(n, true, 0);
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         ShowRunState(n);
@@ -164,13 +174,13 @@ void WatchEngine::PauseAll() {
         host_.SetTimerEnabled(n, false);
     }
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true);  // the reading at the command
+        RefreshWatch(n, true, host_.CollectTicks(n));  // the reading at the command
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         Watch(n).Running = false;
     }
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true);  // records the pause with that reading
+        RefreshWatch(n, true, 0);  // records the pause with that reading
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         IWatchPanel& panel = *Watch(n).Panel;
@@ -182,7 +192,7 @@ void WatchEngine::PauseAll() {
 
 void WatchEngine::StopAll() {
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true);
+        RefreshWatch(n, true, host_.CollectTicks(n));
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         Watch(n).Running = false;
@@ -196,6 +206,7 @@ void WatchEngine::StopAll() {
 }
 
 void WatchEngine::Snap(int watch) {
+    BringUpToDate(watch);
     TakeSnapshot(watch, false);
     if (host_.AutoShowSnapList()) {
         host_.ShowSnapshots(watch, true);
@@ -204,6 +215,7 @@ void WatchEngine::Snap(int watch) {
 
 void WatchEngine::SnapAll() {
     for (int n = 1; n <= kWatchCount; ++n) {
+        BringUpToDate(n);
         TakeSnapshot(n, false);
     }
     if (host_.AutoShowSnapList()) {

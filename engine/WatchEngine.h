@@ -26,10 +26,17 @@ public:
 
     void ReadPerfFrequency();
 
-    void RefreshWatch(int watch, bool Force);
+    // Brings the watch up to date with a fresh counter reading and adds `ticks`
+    // milliseconds of its source to TickCount; redraws when the count passes a multiple
+    // of RefreshDivisor, or when forced.
+    void RefreshWatch(int watch, bool Force, std::int64_t ticks);
     void ResetWatch(int watch, bool InStopAll);
     bool TakeSnapshot(int watch, bool IsStop);
     void ShowRunState(int watch);
+
+    // What a command does first: takes the ticks counted so far and a fresh reading,
+    // so the time it records or closes is that of the command.
+    void BringUpToDate(int watch);
 
     void StartPause(int watch);
     void Stop(int watch);

@@ -11,14 +11,15 @@ class NullHost final : public IWatchHost {
 public:
     void SetTimerEnabled(int, bool) override {}
     void ToggleTimer(int) override {}
+    std::int64_t CollectTicks(int) override { return 0; }
     bool IsPanelVisible(int) const override { return true; }
     void ShowHiddenPanel(int) override {}
     bool AutoShowSnapList() const override { return false; }
     void ShowSnapshots(int, bool) override {}
 };
 
-// One tick of a running watch on the real counter: two readings and the arithmetic;
-// the panel is free, so this is the engine's own cost.
+// One hand-over of a frame's ticks (16 ms) to a running watch on the real counter: two
+// readings and the arithmetic; the panel is free, so this is the engine's own cost.
 void BM_RefreshWatch(benchmark::State& state) {
     BootTimeCounter counter;
     NullHost host;
@@ -29,7 +30,7 @@ void BM_RefreshWatch(benchmark::State& state) {
     engine.Watch(1).Panel = &panel;
     engine.Watch(1).Running = true;
     for (auto _ : state) {
-        engine.RefreshWatch(1, false);
+        engine.RefreshWatch(1, false, 16);
         benchmark::DoNotOptimize(engine.Watch(1).ElapsedCount);
     }
 }

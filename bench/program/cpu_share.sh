@@ -10,11 +10,9 @@ program="$build/app/stopwatch"
 send="$build/tools/stopwatch-send"
 hz="$(getconf CLK_TCK)"
 
-export DISPLAY=":$((90 + RANDOM % 100))"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }

@@ -12,7 +12,7 @@ void LatencyRecorder::PostTick(int source, std::uint64_t generation) noexcept {
     posted_.notify_one();
 }
 
-void LatencyRecorder::Start(const TThreadTimers& timers) {
+void LatencyRecorder::Start(TThreadTimers& timers) {
     for (auto& times : handled_) {
         times.reserve(64 * 1024);  // no allocation inside the measured handlers
     }
@@ -31,15 +31,15 @@ void LatencyRecorder::Stop() {
     consumer_.join();
 }
 
-void LatencyRecorder::Record(int source) {
-    handled_[static_cast<std::size_t>(source)].push_back(Clock::now());
+void LatencyRecorder::Record(int source, std::int64_t ticks) {
+    handled_[static_cast<std::size_t>(source)].push_back({Clock::now(), ticks});
 }
 
-const std::vector<LatencyRecorder::Clock::time_point>& LatencyRecorder::Handled(int source) const {
+const std::vector<LatencyRecorder::THandOver>& LatencyRecorder::Handled(int source) const {
     return handled_[static_cast<std::size_t>(source)];
 }
 
-void LatencyRecorder::Consume(const TThreadTimers& timers) {
+void LatencyRecorder::Consume(TThreadTimers& timers) {
     std::unique_lock lock(mutex_);
     for (;;) {
         posted_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -1,8 +1,9 @@
-// Runs all nine tick sources at 1 ms and prints, per source, the ticks handled per
-// second, how late each tick was handled against the ideal schedule (the first grid
-// point after enabling plus k intervals; a worker that restarts its schedule after a stall stays
-// behind it, so the lateness also counts ticks never produced) and the longest gap between two
-// handled ticks, at normal priority and at the highest priority this machine grants.
+// Runs all nine tick sources at 1 ms, with redraw steps of 1, 7 and 31 ticks on a 16 ms
+// frame, and prints per source the hand-overs per second (at most one per frame), the
+// ticks handed over per second (every millisecond of enabled time, so about 1000), how
+// late each hand-over was handled after the frame boundary it was due on, and the longest
+// gap between two hand-overs (a frame plus the step at most, when nothing is late), at
+// normal priority and at the highest priority this machine grants.
 //
 //   tick_bench [seconds]     (default 10 per priority)
 #include <algorithm>
@@ -24,6 +25,7 @@ using Clock = LatencyRecorder::Clock;
 using std::chrono::microseconds;
 
 constexpr int kIntervalMs = 1;
+constexpr std::chrono::milliseconds kFrame{16};
 
 const char* Describe(TThreadPriority priority) {
     static const char* const kNames[] = {
@@ -58,13 +60,19 @@ double Micros(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
+// Redraw steps of the nine sources: Fastest, Normal and Slowest, three sources each.
+constexpr std::array<std::int64_t, TThreadTimers::kSourceCount + 1> kSteps{0, 1, 1,  1,  7,
+                                                                           7, 7, 31, 31, 31};
+
 void Run(TThreadPriority priority, Clock::duration span) {
-    LatencyRecorder recorder;  // outlives the workers that post into it
+    LatencyRecorder recorder;  // outlives the pacer that posts into it
     TThreadTimers timers(recorder);
+    timers.SetFrame(kFrame);
     recorder.Start(timers);
     for (int n = 1; n <= TThreadTimers::kSourceCount; ++n) {
         timers.SetInterval(n, kIntervalMs);
-        timers.SetOnTimer(n, [&recorder, n] { recorder.Record(n); });
+        timers.SetRedrawStep(n, kSteps[n]);
+        timers.SetOnTimer(n, [&recorder, n](std::int64_t ticks) { recorder.Record(n, ticks); });
     }
     SetTimersPriority(timers, priority);
 
@@ -74,40 +82,43 @@ void Run(TThreadPriority priority, Clock::duration span) {
         timers.SetEnabled(n, true);
     }
     std::this_thread::sleep_for(span);
+    const auto stoppedAt = Clock::now();
     for (int n = 1; n <= TThreadTimers::kSourceCount; ++n) {
         timers.SetEnabled(n, false);
     }
-    const auto stoppedAt = Clock::now();
     recorder.Stop();
 
-    std::printf("\n%s, %d ms interval, %.1f s\n", Describe(priority), kIntervalMs,
+    std::printf("\n%s, %d ms interval, %lld ms frame, %.1f s\n", Describe(priority), kIntervalMs,
+                static_cast<long long>(kFrame.count()),
                 std::chrono::duration<double>(span).count());
-    std::printf("source  ticks/s   late median us   late p99 us   late max us   max gap us\n");
+    std::printf(
+        "source  step  hand-overs/s  ticks/s  late median us  late p99 us  late max us  max gap "
+        "us\n");
     for (int n = 1; n <= TThreadTimers::kSourceCount; ++n) {
         const auto& handled = recorder.Handled(n);
+        // How long after the frame boundary it was woken for each hand-over was handled.
         std::vector<Clock::duration> late;
         late.reserve(handled.size());
         Clock::duration maxGap{};
-        // Sources tick on a shared grid of whole intervals of the steady clock.
-        const auto interval = std::chrono::milliseconds(kIntervalMs);
-        const Clock::time_point firstTick((enabledAt[n].time_since_epoch() / interval + 1) *
-                                          interval);
+        std::int64_t ticks = 0;
         for (std::size_t k = 0; k < handled.size(); ++k) {
-            const auto ideal = firstTick + interval * static_cast<long>(k);
-            late.push_back(handled[k] - ideal);
-            maxGap = std::max(maxGap, handled[k] - (k == 0 ? enabledAt[n] : handled[k - 1]));
+            late.push_back(handled[k].time.time_since_epoch() % kFrame);
+            maxGap =
+                std::max(maxGap, handled[k].time - (k == 0 ? enabledAt[n] : handled[k - 1].time));
+            ticks += handled[k].ticks;
         }
         std::sort(late.begin(), late.end());
-        const double perSecond = static_cast<double>(handled.size()) /
-                                 std::chrono::duration<double>(stoppedAt - enabledAt[n]).count();
+        const double seconds = std::chrono::duration<double>(stoppedAt - enabledAt[n]).count();
+        const double handOvers = static_cast<double>(handled.size()) / seconds;
         if (late.empty()) {
-            std::printf("%6d  %7.1f\n", n, perSecond);
+            std::printf("%6d  %4lld  %12.1f\n", n, static_cast<long long>(kSteps[n]), handOvers);
             continue;
         }
         const std::size_t p99 = (late.size() * 99 + 99) / 100 - 1;
-        std::printf("%6d  %7.1f  %15.0f  %12.0f  %12.0f  %11.0f\n", n, perSecond,
-                    Micros(late[late.size() / 2]), Micros(late[p99]), Micros(late.back()),
-                    Micros(maxGap));
+        std::printf("%6d  %4lld  %12.1f  %7.1f  %14.0f  %11.0f  %11.0f  %10.0f\n", n,
+                    static_cast<long long>(kSteps[n]), handOvers,
+                    static_cast<double>(ticks) / seconds, Micros(late[late.size() / 2]),
+                    Micros(late[p99]), Micros(late.back()), Micros(maxGap));
     }
 }
 

@@ -1,60 +1,209 @@
 #include "engine/tick/TThreadTimers.h"
 
+#include <future>
+#include <optional>
 #include <utility>
+#include <vector>
 
-TThreadTimers::TThreadTimers(ITickDispatcher& dispatcher) {
-    for (int n = 1; n <= kSourceCount; ++n) {
-        sources_[n - 1] = std::make_unique<TTickSource>(n, dispatcher);
+namespace {
+
+using Clock = TThreadTimers::Clock;
+
+// The first frame boundary at or after `time`. Every source rounds to the same grid, so
+// hand-overs due within one frame wake the pacing thread and the GUI thread once.
+Clock::time_point RoundUpToFrame(Clock::time_point time, Clock::duration frame) {
+    if (frame <= Clock::duration::zero()) {
+        return time;
     }
+    const auto sinceEpoch = time.time_since_epoch();
+    const auto frames = (sinceEpoch + frame - Clock::duration(1)) / frame;
+    return Clock::time_point(frames * frame);
 }
 
-TTickSource* TThreadTimers::Source(int source) const {
+struct TPost {
+    int source;
+    std::uint64_t generation;
+};
+
+}  // namespace
+
+TThreadTimers::TThreadTimers(ITickDispatcher& dispatcher) : dispatcher_(dispatcher) {
+    std::promise<TThreadId> started;
+    auto pacer = started.get_future();
+    thread_ = std::thread([this, started = std::move(started)]() mutable {
+        started.set_value(CurrentThreadId());
+        Run();
+    });
+    // Priorities are set on the thread's id, so it must be known before anyone sets one;
+    // an id of 0 would mean the calling (GUI) thread.
+    pacer_ = pacer.get();
+}
+
+TThreadTimers::~TThreadTimers() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+TThreadTimers::TSlot* TThreadTimers::Slot(int source) {
     if (source < 1 || source > kSourceCount) {
         return nullptr;
     }
-    return sources_[source - 1].get();
+    return &slots_[static_cast<std::size_t>(source - 1)];
+}
+
+const TThreadTimers::TSlot* TThreadTimers::Slot(int source) const {
+    return const_cast<TThreadTimers*>(this)->Slot(source);
+}
+
+// Under the lock: the pacing thread works out its next wake-up again.
+void TThreadTimers::Changed() {
+    changed_ = true;
+    wake_.notify_one();
 }
 
 bool TThreadTimers::Enabled(int source) const {
-    const TTickSource* s = Source(source);
-    return s != nullptr && s->Enabled();
+    std::lock_guard lock(mutex_);
+    const TSlot* slot = Slot(source);
+    return slot != nullptr && slot->source.Enabled();
 }
 
 void TThreadTimers::SetEnabled(int source, bool enabled) {
-    if (TTickSource* s = Source(source)) {
-        s->SetEnabled(enabled);
+    std::lock_guard lock(mutex_);
+    if (TSlot* slot = Slot(source);
+        slot != nullptr && slot->source.SetEnabled(enabled, Clock::now())) {
+        Changed();
     }
 }
 
 int TThreadTimers::Interval(int source) const {
-    const TTickSource* s = Source(source);
-    return s != nullptr ? s->Interval() : 0;
+    std::lock_guard lock(mutex_);
+    const TSlot* slot = Slot(source);
+    return slot != nullptr ? slot->source.Interval() : 0;
 }
 
 void TThreadTimers::SetInterval(int source, int ms) {
-    if (TTickSource* s = Source(source)) {
-        s->SetInterval(ms);
+    std::lock_guard lock(mutex_);
+    if (TSlot* slot = Slot(source)) {
+        slot->source.SetInterval(ms);
+        Changed();
     }
+}
+
+std::int64_t TThreadTimers::RedrawStep(int source) const {
+    std::lock_guard lock(mutex_);
+    const TSlot* slot = Slot(source);
+    return slot != nullptr ? slot->source.RedrawStep() : 0;
+}
+
+void TThreadTimers::SetRedrawStep(int source, std::int64_t ticks) {
+    std::lock_guard lock(mutex_);
+    if (TSlot* slot = Slot(source); slot != nullptr && slot->source.RedrawStep() != ticks) {
+        slot->source.SetRedrawStep(ticks);
+        Changed();
+    }
+}
+
+void TThreadTimers::SetFrame(Clock::duration frame) {
+    std::lock_guard lock(mutex_);
+    frame_ = frame;
+    Changed();
 }
 
 TThreadPriority TThreadTimers::ThreadPriority(int source) const {
-    const TTickSource* s = Source(source);
-    return s != nullptr ? s->ThreadPriority() : TThreadPriority::tpNormal;
+    const TSlot* slot = Slot(source);
+    return slot != nullptr ? slot->priority : TThreadPriority::tpNormal;
 }
 
 bool TThreadTimers::SetThreadPriority(int source, TThreadPriority priority) {
-    TTickSource* s = Source(source);
-    return s != nullptr && s->SetThreadPriority(priority);
+    TSlot* slot = Slot(source);
+    if (slot == nullptr) {
+        return false;
+    }
+    slot->priority = priority;
+    return ApplyThreadPriority(pacer_, priority);
 }
 
-void TThreadTimers::SetOnTimer(int source, std::function<void()> handler) {
-    if (TTickSource* s = Source(source)) {
-        s->SetOnTimer(std::move(handler));
+void TThreadTimers::SetOnTimer(int source, Handler handler) {
+    if (TSlot* slot = Slot(source)) {
+        slot->handler = std::move(handler);
     }
 }
 
-void TThreadTimers::Deliver(int source, std::uint64_t generation) const {
-    if (const TTickSource* s = Source(source)) {
-        s->Deliver(generation);
+void TThreadTimers::Deliver(int source, std::uint64_t generation) {
+    TSlot* slot = Slot(source);
+    if (slot == nullptr) {
+        return;
+    }
+    std::int64_t ticks = 0;
+    {
+        std::lock_guard lock(mutex_);
+        // A hand-over of an earlier enable period may still be queued: it belongs to a
+        // source that has been switched off since, so it is dropped.
+        if (!slot->source.Enabled() || generation != slot->source.Generation()) {
+            return;
+        }
+        slot->source.SetAwaitingDelivery(false);
+        ticks = slot->source.Collect(Clock::now());
+    }
+    if (slot->handler) {
+        slot->handler(ticks);
+    }
+}
+
+std::int64_t TThreadTimers::Collect(int source) {
+    std::lock_guard lock(mutex_);
+    TSlot* slot = Slot(source);
+    return slot != nullptr ? slot->source.Collect(Clock::now()) : 0;
+}
+
+// Sleeps until the earliest due hand-over, rounded up to the frame grid, or until a
+// change; then posts every source that is due. A source whose last hand-over has not
+// been delivered yet (the GUI thread is busy) is not posted again, so a stalled GUI
+// thread finds one hand-over per source waiting, not a backlog.
+void TThreadTimers::Run() {
+    std::unique_lock lock(mutex_);
+    std::vector<TPost> due;
+    for (;;) {
+        if (ending_) {
+            return;
+        }
+        std::optional<Clock::time_point> wake;
+        for (const TSlot& slot : slots_) {
+            if (const auto next = slot.source.NextDue(); next && (!wake || *next < *wake)) {
+                wake = next;
+            }
+        }
+        changed_ = false;
+        const auto interrupted = [this] { return changed_ || ending_; };
+        if (!wake) {
+            wake_.wait(lock, interrupted);
+            continue;
+        }
+        if (wake_.wait_until(lock, RoundUpToFrame(*wake, frame_), interrupted)) {
+            continue;
+        }
+
+        const auto now = Clock::now();
+        due.clear();
+        for (int n = 1; n <= kSourceCount; ++n) {
+            TTickSource& source = Slot(n)->source;
+            const auto next = source.NextDue();
+            if (!next || *next > now) {
+                continue;
+            }
+            if (!source.AwaitingDelivery()) {
+                due.push_back({n, source.Generation()});
+            }
+            source.Posted(now);
+        }
+        lock.unlock();
+        for (const TPost& post : due) {
+            dispatcher_.PostTick(post.source, post.generation);
+        }
+        lock.lock();
     }
 }

@@ -1,23 +1,33 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/tick/ITickDispatcher.h"
 #include "engine/tick/TTickSource.h"
 #include "platform/ThreadPriority.h"
 
-// The tick component: nine tick sources, numbered 1..9, each with its own worker thread.
-// Workers hand ticks to the dispatcher; the GUI thread hands them back to Deliver, which
-// runs the source's handler only for a tick of the source's current enable period.
+// The tick component: nine tick sources, numbered 1..9. Each source counts one tick per
+// interval of its enabled time; one pacing thread sleeps until some source's next
+// redraw step is due, on a grid of display frames shared by all sources, and only then
+// hands it to the dispatcher. The GUI thread hands it back to Deliver, which runs the
+// source's handler with the ticks counted since the last hand-over, and only for the
+// source's current enable period. A source with nothing to show is never woken for; its
+// ticks are still counted and handed over on the next delivery or Collect.
 // Every member runs on the GUI thread. A number outside 1..9 does nothing.
 class TThreadTimers final {
 public:
     static constexpr int kSourceCount = 9;
+    using Clock = TTickSource::Clock;
+    using Handler = std::function<void(std::int64_t ticks)>;
 
     explicit TThreadTimers(ITickDispatcher& dispatcher);
+    ~TThreadTimers();
     TThreadTimers(const TThreadTimers&) = delete;
     TThreadTimers& operator=(const TThreadTimers&) = delete;
 
@@ -25,15 +35,46 @@ public:
     void SetEnabled(int source, bool enabled);
     int Interval(int source) const;
     void SetInterval(int source, int ms);
-    TThreadPriority ThreadPriority(int source) const;
-    // Returns whether the system granted the priority (see ApplyThreadPriority).
-    bool SetThreadPriority(int source, TThreadPriority priority);
-    void SetOnTimer(int source, std::function<void()> handler);
+    // Ticks between two hand-overs of the source (its redraw divisor); 0 while nothing
+    // of it is on screen.
+    std::int64_t RedrawStep(int source) const;
+    void SetRedrawStep(int source, std::int64_t ticks);
+    // The length of a display frame: hand-overs due within one frame come together.
+    void SetFrame(Clock::duration frame);
 
-    void Deliver(int source, std::uint64_t generation) const;
+    // All sources are paced by one thread, so a priority set for any source is the
+    // priority of that thread; each source still reports the priority set for it.
+    // Returns whether the system granted it (see ApplyThreadPriority).
+    TThreadPriority ThreadPriority(int source) const;
+    bool SetThreadPriority(int source, TThreadPriority priority);
+
+    void SetOnTimer(int source, Handler handler);
+    void Deliver(int source, std::uint64_t generation);
+    // Takes the ticks counted since the last hand-over without waiting for one: what a
+    // command reads before it records a time. Counts up to the switch-off for a source
+    // that is off.
+    std::int64_t Collect(int source);
 
 private:
-    TTickSource* Source(int source) const;
+    struct TSlot {
+        TTickSource source;
+        TThreadPriority priority = TThreadPriority::tpNormal;
+        Handler handler;
+    };
 
-    std::array<std::unique_ptr<TTickSource>, kSourceCount> sources_;
+    TSlot* Slot(int source);
+    const TSlot* Slot(int source) const;
+    void Changed();
+    void Run();
+
+    ITickDispatcher& dispatcher_;
+    std::array<TSlot, kSourceCount> slots_;
+    TThreadId pacer_ = 0;
+
+    mutable std::mutex mutex_;  // guards the sources, frame_, changed_ and ending_
+    std::condition_variable wake_;
+    Clock::duration frame_ = std::chrono::milliseconds(16);
+    bool changed_ = false;
+    bool ending_ = false;
+    std::thread thread_;
 };

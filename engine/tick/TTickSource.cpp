@@ -1,139 +1,62 @@
 #include "engine/tick/TTickSource.h"
 
-#include <chrono>
-#include <future>
-#include <utility>
+#include <algorithm>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The first grid point of step `pause` after `now`. Sources of the same interval share
-// one grid, so their ticks come together and the GUI thread wakes once for all of them.
-Clock::time_point NextGridPoint(Clock::time_point now, std::chrono::milliseconds pause) {
-    if (pause.count() <= 0) {
-        return now;
+bool TTickSource::SetEnabled(bool enabled, Clock::time_point now) {
+    if (enabled_ == enabled) {
+        return false;
     }
-    const auto sinceEpoch = now.time_since_epoch();
-    return Clock::time_point((sinceEpoch / pause + 1) * pause);
-}
-
-}  // namespace
-
-TTickSource::TTickSource(int source, ITickDispatcher& dispatcher)
-    : source_(source), dispatcher_(dispatcher) {
-    std::promise<TThreadId> started;
-    auto worker = started.get_future();
-    thread_ = std::thread([this, started = std::move(started)]() mutable {
-        started.set_value(CurrentThreadId());
-        Run();
-    });
-    // Priorities are set on the worker's id, so it must be known before anyone sets one;
-    // an id of 0 would mean the calling (GUI) thread.
-    worker_ = worker.get();
-}
-
-TTickSource::~TTickSource() {
-    {
-        std::lock_guard lock(mutex_);
-        ending_ = true;
+    if (enabled) {
+        ++generation_;
+        since_ = now;
+        frozen_ = 0;
+        collected_ = 0;
+        posted_ = 0;
+        awaitingDelivery_ = false;
+    } else {
+        frozen_ = Counted(now);
     }
-    wake_.notify_one();
-    thread_.join();
-}
-
-bool TTickSource::Enabled() const {
-    std::lock_guard lock(mutex_);
-    return enabled_;
-}
-
-void TTickSource::SetEnabled(bool enabled) {
-    {
-        std::lock_guard lock(mutex_);
-        if (enabled_ == enabled) {
-            return;
-        }
-        enabled_ = enabled;
-        if (enabled) {
-            ++generation_;
-        }
-    }
-    wake_.notify_one();
-}
-
-int TTickSource::Interval() const {
-    std::lock_guard lock(mutex_);
-    return interval_;
+    enabled_ = enabled;
+    return true;
 }
 
 void TTickSource::SetInterval(int ms) {
-    std::lock_guard lock(mutex_);
     interval_ = ms < 0 ? 1 : ms;
 }
 
-bool TTickSource::SetThreadPriority(TThreadPriority priority) {
-    priority_ = priority;
-    return ApplyThreadPriority(worker_, priority);
+void TTickSource::SetRedrawStep(std::int64_t ticks) {
+    redrawStep_ = std::max<std::int64_t>(ticks, 0);
 }
 
-void TTickSource::SetOnTimer(std::function<void()> handler) {
-    handler_ = std::move(handler);
+// An interval of 0 ticks as fast as anything can be counted here: once a millisecond.
+TTickSource::Clock::duration TTickSource::TickLength() const {
+    return std::chrono::milliseconds(std::max(interval_, 1));
 }
 
-void TTickSource::Deliver(std::uint64_t generation) const {
-    {
-        std::lock_guard lock(mutex_);
-        // A tick of an earlier enable period may still be queued: it belongs to a
-        // source that has been switched off since, so it is dropped.
-        if (!enabled_ || generation != generation_) {
-            return;
-        }
+std::int64_t TTickSource::Counted(Clock::time_point now) const {
+    if (!enabled_) {
+        return frozen_;
     }
-    if (handler_) {
-        handler_();
-    }
+    return now <= since_ ? 0 : static_cast<std::int64_t>((now - since_) / TickLength());
 }
 
-void TTickSource::Run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        // Disabled: blocked here without using any CPU until enabled or ended.
-        wake_.wait(lock, [this] { return enabled_ || ending_; });
-        if (ending_) {
-            return;
-        }
-        RunPeriod(lock, generation_);
-    }
+std::int64_t TTickSource::Collect(Clock::time_point now) {
+    const std::int64_t counted = Counted(now);
+    const std::int64_t ticks = counted - collected_;
+    collected_ = counted;
+    return ticks;
 }
 
-bool TTickSource::PeriodOver(std::uint64_t period) const {
-    return ending_ || !enabled_ || generation_ != period;
+std::optional<TTickSource::Clock::time_point> TTickSource::NextDue() const {
+    if (!enabled_ || redrawStep_ == 0) {
+        return std::nullopt;
+    }
+    const std::int64_t last = std::max(posted_, collected_);
+    const std::int64_t next = (last / redrawStep_ + 1) * redrawStep_;
+    return since_ + next * TickLength();
 }
 
-// Ticks of one enable period, paced on absolute CLOCK_MONOTONIC deadlines so the pace
-// does not drift by the time each round takes. The wait is on the condition variable,
-// so a disable, a re-enable or the end wakes the worker at once instead of after the
-// rest of a long interval.
-void TTickSource::RunPeriod(std::unique_lock<std::mutex>& lock, std::uint64_t period) {
-    auto deadline = NextGridPoint(Clock::now(), std::chrono::milliseconds{interval_});
-    for (std::uint64_t tick = 1;; ++tick) {
-        if (wake_.wait_until(lock, deadline, [&] { return PeriodOver(period); })) {
-            return;
-        }
-        lock.unlock();
-        dispatcher_.PostTick(source_, period);
-        lock.lock();
-
-        const auto now = Clock::now();
-        if (interval_ > 0) {
-            const std::chrono::milliseconds pause{interval_};
-            deadline += pause;
-            if (now - deadline > pause) {
-                deadline = NextGridPoint(now, pause);  // too far behind: rejoin, no burst
-            }
-        } else {
-            // Interval 0 means no pause, but 1 ms before every 30th tick.
-            deadline = now + std::chrono::milliseconds{(tick + 1) % 30 == 0 ? 1 : 0};
-        }
-    }
+void TTickSource::Posted(Clock::time_point now) {
+    posted_ = Counted(now);
+    awaitingDelivery_ = true;
 }

@@ -1,51 +1,53 @@
 #pragma once
 
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include <optional>
 
-#include "engine/tick/ITickDispatcher.h"
-#include "platform/ThreadPriority.h"
-
-// One tick source: a worker thread that, while enabled, hands a tick to the dispatcher
-// every interval, and blocks while disabled. Every enable opens a new generation, so the
-// GUI thread can tell a tick of the current enable period from one produced earlier.
-// All members except the worker's own loop run on the GUI thread.
+// One tick source's count and pace, without a thread of its own: while enabled it counts
+// one tick per interval of enabled time, and it is due for a hand-over whenever the count
+// reaches the next multiple of its redraw step. Times are passed in, so the rules can be
+// checked on fake time. Not thread-safe: TThreadTimers guards it.
 class TTickSource final {
 public:
-    TTickSource(int source, ITickDispatcher& dispatcher);
-    ~TTickSource();
-    TTickSource(const TTickSource&) = delete;
-    TTickSource& operator=(const TTickSource&) = delete;
+    using Clock = std::chrono::steady_clock;
 
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
-    int Interval() const;
+    bool Enabled() const { return enabled_; }
+    // Returns false when the source already had that state. Switching off freezes the
+    // count at `now`; switching on opens a new generation counted from `now`.
+    bool SetEnabled(bool enabled, Clock::time_point now);
+    std::uint64_t Generation() const { return generation_; }
+
+    int Interval() const { return interval_; }
     void SetInterval(int ms);
-    TThreadPriority ThreadPriority() const { return priority_; }
-    bool SetThreadPriority(TThreadPriority priority);
-    void SetOnTimer(std::function<void()> handler);
-    void Deliver(std::uint64_t generation) const;
+
+    // Ticks between two hand-overs; 0 when nothing of the source is shown, so it needs
+    // no hand-over until asked.
+    std::int64_t RedrawStep() const { return redrawStep_; }
+    void SetRedrawStep(std::int64_t ticks);
+
+    // Ticks counted since the last Collect (of this enable period), and takes them.
+    std::int64_t Collect(Clock::time_point now);
+
+    // When the next hand-over is due; none while off or while nothing is shown.
+    std::optional<Clock::time_point> NextDue() const;
+    // Called when a hand-over is posted at `now`: the one after comes a step later.
+    void Posted(Clock::time_point now);
+
+    bool AwaitingDelivery() const { return awaitingDelivery_; }
+    void SetAwaitingDelivery(bool awaiting) { awaitingDelivery_ = awaiting; }
 
 private:
-    void Run();
-    void RunPeriod(std::unique_lock<std::mutex>& lock, std::uint64_t period);
-    bool PeriodOver(std::uint64_t period) const;
+    std::int64_t Counted(Clock::time_point now) const;
+    Clock::duration TickLength() const;
 
-    const int source_;
-    ITickDispatcher& dispatcher_;
-    TThreadId worker_ = 0;
-    TThreadPriority priority_ = TThreadPriority::tpNormal;
-    std::function<void()> handler_;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
     bool enabled_ = false;
-    bool ending_ = false;
     std::uint64_t generation_ = 0;
     int interval_ = 1000;
-
-    std::thread thread_;
+    std::int64_t redrawStep_ = 0;
+    Clock::time_point since_{};
+    std::int64_t frozen_ = 0;     // the count when switched off
+    std::int64_t collected_ = 0;  // ticks handed over so far in this enable period
+    std::int64_t posted_ = 0;     // the count at the latest posted hand-over
+    bool awaitingDelivery_ = false;
 };

@@ -19,8 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// The interval of the watches' tick sources: a snapshot records the latest tick.
-constexpr Seconds kTick{0.001};
+// Room for rounding where the test's clock and the program's counter are compared.
+constexpr Seconds kRounding{0.000001};
 
 struct Run {
     Seconds interval;
@@ -120,11 +120,10 @@ private slots:
             const Seconds error = recorded - measured;
             qInfo("%6.1f s | %13.3f | %13.3f | %+10.3f | %6.1f ms | %5.1f ms", run.interval.count(),
                   Ms(measured), Ms(recorded), Ms(error), Ms(startTrip), Ms(snapTrip));
-            // The start reading falls within the start's round trip, so the recorded
-            // time can exceed the interval by both round trips. The snapshot records the
-            // latest tick, up to one tick before it runs; a tick held up by a busy GUI
-            // thread holds up the snapshot too, which its round trip then shows.
-            QVERIFY2(error >= -(kTick + snapTrip) && error <= startTrip + snapTrip,
+            // Both the start and the snapshot read the counter while their commands run,
+            // within their round trips: the recorded time is never shorter than the
+            // interval and longer by at most both round trips.
+            QVERIFY2(error >= -kRounding && error <= startTrip + snapTrip,
                      qPrintable(firsts[static_cast<qsizetype>(i)]));
         }
     }

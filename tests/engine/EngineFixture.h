@@ -19,9 +19,13 @@ public:
     bool AutoShow = true;
     std::vector<std::pair<int, bool>> ShowSnapshotsCalls;
     std::vector<int> ShownPanels;
+    std::array<std::int64_t, 10> PendingTicks{};  // what each source counted, not yet handed over
 
     void SetTimerEnabled(int source, bool enabled) override { TimerEnabled.at(source) = enabled; }
     void ToggleTimer(int source) override { TimerEnabled.at(source) = !TimerEnabled.at(source); }
+    std::int64_t CollectTicks(int source) override {
+        return std::exchange(PendingTicks.at(source), 0);
+    }
     bool IsPanelVisible(int watch) const override { return PanelVisible.at(watch); }
     void ShowHiddenPanel(int watch) override {
         PanelVisible.at(watch) = true;
@@ -49,10 +53,11 @@ struct EngineRig {
     std::array<FakeWatchPanel, 9> panels;
     WatchEngine engine{counter, host, RegionalSeparators{}};
 
-    // A tick of the watch's source, delivered only while the source is on.
+    // A hand-over of one millisecond from the watch's source, delivered only while the
+    // source is on.
     void Tick(int watch) {
         if (host.TimerEnabled.at(watch)) {
-            engine.RefreshWatch(watch, false);
+            engine.RefreshWatch(watch, false, 1);
         }
     }
 };

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 
@@ -15,7 +16,7 @@ protected:
         w.StartCount = 5'000;
         counter.Now = 5'000 + elapsed;
         counter.Step = 0;
-        engine.RefreshWatch(1, true);
+        engine.RefreshWatch(1, true, 0);
     }
 };
 
@@ -26,7 +27,7 @@ TEST_F(RefreshWatchTest, FirstCallOpensTheRunBetweenTwoReadings) {
     counter.Now = 1'000;
     counter.Step = 3;
 
-    engine.RefreshWatch(1, false);
+    engine.RefreshWatch(1, false, 1);
 
     EXPECT_EQ(w.StartCount, 1'000);
     EXPECT_EQ(w.TickCount, 1);
@@ -35,23 +36,32 @@ TEST_F(RefreshWatchTest, FirstCallOpensTheRunBetweenTwoReadings) {
     EXPECT_EQ(counter.Readings, 2);
 }
 
-TEST_F(RefreshWatchTest, RedrawsOnEveryDivisorthCallOrWhenForced) {
+TEST_F(RefreshWatchTest, RedrawsWhenAHandOverPassesADivisorTickOrWhenForced) {
     struct Case {
         std::int32_t divisor;
-        int calls;
+        std::vector<std::int64_t> handOvers;  // ticks in each, after a forced start
         int expectedRedraws;
     };
-    for (const Case c : {Case{1, 21, 21}, Case{7, 21, 1 + 3}, Case{31, 30, 1}}) {
-        SCOPED_TRACE(c.divisor);
+    const std::vector<std::int64_t> twentySingles(20, 1);
+    const Case cases[] = {
+        {1, twentySingles, 1 + 20},   {7, twentySingles, 1 + 2},  // ticks 7 and 14
+        {7, {16, 16, 16, 16}, 1 + 4},  // every frame passes a seventh tick
+        {31, {16, 16}, 1 + 1},         // 32 passes 31
+        {31, {10, 10, 10}, 1},         // 30 does not
+        {7, {0, 0, 3, 0, 4}, 1 + 1},   // empty hand-overs draw nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "divisor " << c.divisor << ", " << c.handOvers.size() << " hand-overs");
         engine.RefreshDivisor = c.divisor;
         w = TWatchState{};
         w.Panel = &panel;
         w.Running = true;
         panel.SSCWrites = 0;
         counter.Step = 1;
-        engine.RefreshWatch(1, true);  // a start draws at once
-        for (int i = 1; i < c.calls; ++i) {
-            engine.RefreshWatch(1, false);
+        engine.RefreshWatch(1, true, 0);  // a start draws at once
+        for (const std::int64_t ticks : c.handOvers) {
+            engine.RefreshWatch(1, false, ticks);
         }
         EXPECT_EQ(panel.SSCWrites, c.expectedRedraws);
     }
@@ -60,14 +70,18 @@ TEST_F(RefreshWatchTest, RedrawsOnEveryDivisorthCallOrWhenForced) {
 TEST_F(RefreshWatchTest, TickCountWrapsAfterPassingTwoBillion) {
     RunTo(kSecond);
     w.TickCount = 1'999'999'999;
-    engine.RefreshWatch(1, false);
+    engine.RefreshWatch(1, false, 1);
     EXPECT_EQ(w.TickCount, 2'000'000'000);
     panel.SSCWrites = 0;
-    engine.RefreshWatch(1, false);  // counts to 2,000,000,001 and draws by it, then wraps
+    engine.RefreshWatch(1, false, 1);  // counts to 2,000,000,001 and draws by it, then wraps
     EXPECT_EQ(w.TickCount, 0);
     EXPECT_EQ(panel.SSCWrites, 2'000'000'001 % 7 == 0 ? 1 : 0);
-    engine.RefreshWatch(1, false);
+    engine.RefreshWatch(1, false, 1);
     EXPECT_EQ(w.TickCount, 1);
+
+    w.TickCount = 1'999'999'990;
+    engine.RefreshWatch(1, false, 16);  // a frame's hand-over across the limit
+    EXPECT_EQ(w.TickCount, 5);
 }
 
 TEST_F(RefreshWatchTest, SubSecondDigitsTruncateTheElapsedSecond) {
@@ -101,7 +115,7 @@ TEST_F(RefreshWatchTest, DayLabelShowsTheLastFourDigitsOnlyWhenTheDayChanges) {
         EXPECT_EQ(w.LastDayShown, days);
     }
     const int writes = panel.DayCaptionWrites;
-    engine.RefreshWatch(1, false);
+    engine.RefreshWatch(1, false, 1);
     EXPECT_EQ(panel.DayCaptionWrites, writes);
     EXPECT_GE(panel.SSCTime, 12345.0) << "a run longer than a day hands the clock whole days";
 }
@@ -114,7 +128,7 @@ TEST_F(RefreshWatchTest, PauseKeepsTheLatestTickAndColoursOnlyOnDivisorOrForce) 
     panel.SSIColor = clAqua;
     const int draws = panel.SSCWrites;
 
-    engine.RefreshWatch(1, false);
+    engine.RefreshWatch(1, false, 1);
 
     EXPECT_EQ(w.AccumulatedCount, 2 * kSecond);
     EXPECT_EQ(w.StartCount, 0);
@@ -124,13 +138,13 @@ TEST_F(RefreshWatchTest, PauseKeepsTheLatestTickAndColoursOnlyOnDivisorOrForce) 
     w.Running = true;
     counter.Now = 50 * kSecond;
     counter.Step = kSecond / 4;
-    engine.RefreshWatch(1, true);
+    engine.RefreshWatch(1, true, 0);
     EXPECT_EQ(w.ElapsedCount, 2 * kSecond + kSecond / 4) << "the paused interval never counts";
 }
 
 TEST_F(RefreshWatchTest, IdleWatchIsLeftAlone) {
     for (bool force : {false, true}) {
-        engine.RefreshWatch(1, force);
+        engine.RefreshWatch(1, force, 5);
     }
     EXPECT_EQ(counter.Readings, 0);
     EXPECT_EQ(w.TickCount, 0);
@@ -152,6 +166,7 @@ TEST_F(RefreshWatchTest, ResetOfANeverRunWatchWritesNoLineButTurnsThePanelGreen)
 TEST_F(RefreshWatchTest, ResetTakesAFinalReadingAndWritesTheStopLine) {
     RunTo(kSecond);
     w.TickCount = 5;
+    host.PendingTicks[1] = 3;  // counted since the last hand-over
     counter.Now += kSecond / 2;
     engine.ResetWatch(1, true);
 
@@ -161,7 +176,7 @@ TEST_F(RefreshWatchTest, ResetTakesAFinalReadingAndWritesTheStopLine) {
     EXPECT_EQ(w.ElapsedCount, 0);
     EXPECT_EQ(w.SnapshotCount, 0);
     EXPECT_FALSE(w.Running);
-    EXPECT_EQ(w.TickCount, 6) << "the tick count is left for the next run to reset";
+    EXPECT_EQ(w.TickCount, 8) << "takes the ticks counted so far; the next run resets them";
     EXPECT_TRUE(host.ShowSnapshotsCalls.empty()) << "Stop All refreshes the viewer once itself";
     EXPECT_EQ(panel.DMTValue, 1'500'000) << "the final time stays on the readouts";
 }

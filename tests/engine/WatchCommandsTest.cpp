@@ -144,20 +144,59 @@ TEST_F(WatchCommandsTest, PausedIntervalsNeverCount) {
     counter.Now += 3 * kSecond;
     Tick(1);  // latest tick: 3 s
     counter.Now += kSecond;
-    engine.StartPause(1);  // pause keeps the latest tick, not this reading
-    EXPECT_EQ(engine.Watch(1).AccumulatedCount, 3 * kSecond);
+    engine.StartPause(1);  // the pause reads the counter at the command: 4 s
+    EXPECT_EQ(engine.Watch(1).AccumulatedCount, 4 * kSecond);
 
     counter.Now += 100 * kSecond;
     engine.StartPause(1);
     counter.Now += 2 * kSecond;
-    engine.PauseAll();  // takes its own reading at the command
-    EXPECT_EQ(engine.Watch(1).AccumulatedCount, 5 * kSecond);
+    engine.PauseAll();
+    EXPECT_EQ(engine.Watch(1).AccumulatedCount, 6 * kSecond);
 
     counter.Now += 100 * kSecond;
     engine.StartAll();
     counter.Now += kSecond;
     Tick(1);
-    EXPECT_EQ(engine.Watch(1).ElapsedCount, 6 * kSecond);
+    EXPECT_EQ(engine.Watch(1).ElapsedCount, 7 * kSecond);
+}
+
+// Ticks come a frame apart at best, and not at all for a watch off screen: whatever
+// records or closes a time reads the counter at the command, and takes the ticks the
+// source counted since its last hand-over.
+TEST(WatchCommands, WhatIsRecordedIsTheTimeOfTheCommand) {
+    const struct {
+        const char* name;
+        void (*command)(WatchEngine&);
+        const char* line;  // where the recorded time shows; empty: in AccumulatedCount
+    } rows[] = {
+        {"snapshot", [](WatchEngine& e) { e.Snap(3); }, "= 00:00:03.250"},
+        {"snapshot all", [](WatchEngine& e) { e.SnapAll(); }, "= 00:00:03.250"},
+        {"pause", [](WatchEngine& e) { e.StartPause(3); }, ""},
+        {"pause all", [](WatchEngine& e) { e.PauseAll(); }, ""},
+        {"stop", [](WatchEngine& e) { e.Stop(3); }, "STOP     = 00:00:03.250"},
+        {"stop all", [](WatchEngine& e) { e.StopAll(); }, "STOP     = 00:00:03.250"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EngineRig rig;
+        rig.engine.StartPause(3);
+        rig.counter.Now += 3 * EngineRig::kSecond;
+        rig.Tick(3);  // the last hand-over: 3 s
+        rig.counter.Now += EngineRig::kSecond / 4;
+        rig.host.PendingTicks[3] = 250;
+        const std::int64_t ticksBefore = rig.engine.Watch(3).TickCount;
+
+        row.command(rig.engine);
+
+        const TWatchState& w = rig.engine.Watch(3);
+        EXPECT_EQ(w.TickCount, ticksBefore + 250);
+        if (*row.line == '\0') {
+            EXPECT_EQ(w.AccumulatedCount, 3 * EngineRig::kSecond + EngineRig::kSecond / 4);
+        } else {
+            ASSERT_FALSE(w.Snapshots.empty());
+            EXPECT_NE(w.Snapshots.front().find(row.line), std::string::npos) << w.Snapshots.front();
+        }
+    }
 }
 
 TEST_F(WatchCommandsTest, StartAllOfAnUnpausedRunningWatchResetsLabelsButNotItsSeries) {

@@ -11,7 +11,7 @@ void QueueDispatcher::PostTick(int source, std::uint64_t generation) noexcept {
     posted_.notify_all();
 }
 
-bool QueueDispatcher::DeliverNext(const TThreadTimers& timers) {
+bool QueueDispatcher::DeliverNext(TThreadTimers& timers) {
     TPosted tick{};
     {
         std::lock_guard lock(mutex_);
@@ -26,7 +26,7 @@ bool QueueDispatcher::DeliverNext(const TThreadTimers& timers) {
     return true;
 }
 
-void QueueDispatcher::Drain(const TThreadTimers& timers) {
+void QueueDispatcher::Drain(TThreadTimers& timers) {
     while (DeliverNext(timers)) {
     }
 }

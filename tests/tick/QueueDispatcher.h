@@ -21,8 +21,8 @@ public:
 
     // Delivers the oldest queued tick, outside the lock so workers never wait on a
     // handler; false when nothing is queued.
-    bool DeliverNext(const TThreadTimers& timers);
-    void Drain(const TThreadTimers& timers);
+    bool DeliverNext(TThreadTimers& timers);
+    void Drain(TThreadTimers& timers);
     int Posts(int source) const;
     int TotalPosts() const;
     int Drained(int source) const;

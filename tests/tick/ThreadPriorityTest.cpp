@@ -132,7 +132,7 @@ TEST(ThreadPriority, EachGrantedPriorityHasItsPlaceInTheOrder) {
     EXPECT_EQ(ScheduleOf(gettid()), gui);
 }
 
-TEST(ThreadPriority, ReachesAllNineBlockedWorkersAndNeverTheCallingThread) {
+TEST(ThreadPriority, ReachesThePacingThreadAndNeverTheCallingThread) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
     const TSchedule gui = ScheduleOf(gettid());
@@ -141,12 +141,12 @@ TEST(ThreadPriority, ReachesAllNineBlockedWorkersAndNeverTheCallingThread) {
     ASSERT_EQ(CountThreads(lowest), 0);
 
     SetTimersPriority(timers, TThreadPriority::tpLowest);
-    EXPECT_EQ(CountThreads(lowest), 9);
+    EXPECT_EQ(CountThreads(lowest), 1);
 
     const bool granted = timers.SetThreadPriority(1, TThreadPriority::tpTimeCritical);
     SetTimersPriority(timers, TThreadPriority::tpTimeCritical);
     if (granted) {
-        EXPECT_EQ(CountThreads(fifo), 9);
+        EXPECT_EQ(CountThreads(fifo), 1);
     }
     for (int n = 1; n <= 9; ++n) {
         EXPECT_EQ(timers.ThreadPriority(n), TThreadPriority::tpTimeCritical);
@@ -166,11 +166,13 @@ TEST(ThreadPriority, ARefusedPriorityIsReportedAndTheTicksGoOn) {
     EXPECT_EQ(timers.ThreadPriority(7), TThreadPriority::tpHigher);
     int handled = 0;
     timers.SetInterval(7, 1);
-    timers.SetOnTimer(7, [&handled] { ++handled; });
+    timers.SetRedrawStep(7, 1);
+    timers.SetFrame(1ms);
+    timers.SetOnTimer(7, [&handled](std::int64_t) { ++handled; });
     timers.SetEnabled(7, true);
-    ASSERT_TRUE(dispatcher.WaitForPosts(7, 20, 2s));
+    ASSERT_TRUE(dispatcher.WaitForPosts(7, 1, 2s));
     dispatcher.Drain(timers);
-    EXPECT_GE(handled, 20);
+    EXPECT_GE(handled, 1);
 }
 
 TEST(ThreadPriority, WithoutAWayBackBelowNormalIsRefusedAndTheWorkerStays) {

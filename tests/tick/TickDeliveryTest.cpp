@@ -1,5 +1,7 @@
-// What the GUI thread gets from the workers: every tick of an enabled source once,
-// nothing of a source switched off since, and never a wait on a slow handler.
+// What the GUI thread gets from the pacing thread: every millisecond of enabled time
+// handed over once, at most one hand-over per frame while something is shown, none
+// while nothing is, nothing of a source switched off since, and no backlog behind a
+// slow handler.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,65 +17,152 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Runs the GUI stand-in for `span`, draining every few milliseconds; returns the real span.
-Clock::duration DrainFor(QueueDispatcher& dispatcher, const TThreadTimers& timers,
-                         Clock::duration span) {
+constexpr auto kFrame = 16ms;
+
+// Runs the GUI stand-in for `span`, draining every few milliseconds.
+void DrainFor(QueueDispatcher& dispatcher, TThreadTimers& timers, Clock::duration span) {
     const auto start = Clock::now();
     while (Clock::now() - start < span) {
         dispatcher.Drain(timers);
         std::this_thread::sleep_for(2ms);
     }
     dispatcher.Drain(timers);
-    return Clock::now() - start;
+}
+
+std::int64_t Ms(Clock::duration span) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
 }
 
 }  // namespace
 
-TEST(TickDelivery, EveryTickOfAnEnabledSourceRunsItsOwnHandlerExactlyOnce) {
+TEST(TickDelivery, EveryMillisecondOfEnabledTimeIsHandedOverOnceAtMostOncePerFrame) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
-    std::array<int, 10> handled{};
-    const auto enabledAt = Clock::now();
+    timers.SetFrame(kFrame);
+    std::array<std::int64_t, 10> ticks{};
+    std::array<int, 10> handOvers{};
+    // Steps 1 (Fastest), 7 (Normal) and 31 (Slowest), and 0: nothing shown.
+    const std::array<std::int64_t, 10> steps{0, 1, 7, 31, 0, 1, 7, 31, 0, 7};
     for (int n = 1; n <= 9; ++n) {
         timers.SetInterval(n, 1);
-        timers.SetOnTimer(n, [&handled, n] { ++handled[n]; });
+        timers.SetRedrawStep(n, steps[n]);
+        timers.SetOnTimer(n, [&ticks, &handOvers, n](std::int64_t t) {
+            ticks[n] += t;
+            ++handOvers[n];
+        });
+    }
+    const auto enableStart = Clock::now();
+    for (int n = 1; n <= 9; ++n) {
         timers.SetEnabled(n, true);
     }
+    const auto enableEnd = Clock::now();
 
-    DrainFor(dispatcher, timers, 300ms);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - enabledAt);
+    DrainFor(dispatcher, timers, 400ms);
+    const auto disableStart = Clock::now();
+    for (int n = 1; n <= 9; ++n) {
+        timers.SetEnabled(n, false);
+    }
+    const auto disableEnd = Clock::now();
+    dispatcher.Drain(timers);
 
     for (int n = 1; n <= 9; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(handled[n], dispatcher.Drained(n));  // neither merged nor dropped
-        // Paced on the 1 ms grid: never more ticks than grid points passed (the first
-        // may come within the first millisecond), and no worker stalled (generous for a
-        // loaded machine).
-        EXPECT_LE(handled[n], ms.count() + 1);
-        EXPECT_GE(handled[n], 30);
+        // What was not handed over before the switch-off is there to collect, so the
+        // sum is the enabled time, whatever was woken for.
+        const std::int64_t total = ticks[n] + timers.Collect(n);
+        EXPECT_GE(total, Ms(disableStart - enableEnd));
+        EXPECT_LE(total, Ms(disableEnd - enableStart) + 1);
+        EXPECT_EQ(handOvers[n], dispatcher.Drained(n)) << "a queued hand-over is never merged";
+        if (steps[n] == 0) {
+            EXPECT_EQ(dispatcher.Posts(n), 0) << "nothing shown: never woken for";
+        } else {
+            EXPECT_LE(dispatcher.Posts(n), Ms(disableEnd - enableStart) / Ms(kFrame) + 2);
+            EXPECT_GE(dispatcher.Posts(n), 5) << "a stalled pacer";
+        }
     }
 }
 
-TEST(TickDelivery, QueuedTicksOfASwitchedOffSourceAreNeverHandled) {
+TEST(TickDelivery, HandOversOfTheSameFrameComeTogetherOnTheFrameGrid) {
+    QueueDispatcher dispatcher;
+    TThreadTimers timers(dispatcher);
+    timers.SetFrame(kFrame);
+    for (const int n : {2, 5, 9}) {
+        timers.SetInterval(n, 1);
+        timers.SetRedrawStep(n, 1);
+        timers.SetEnabled(n, true);
+    }
+    DrainFor(dispatcher, timers, 250ms);
+    timers.SetEnabled(2, false);
+    timers.SetEnabled(5, false);
+    timers.SetEnabled(9, false);
+
+    // One wake-up serves all three: each post of source 9 has one of source 2 beside it,
+    // and they come on the frame grid (a loaded machine may delay a wake-up now and then).
+    const auto two = dispatcher.PostTimes(2);
+    const auto nine = dispatcher.PostTimes(9);
+    ASSERT_GE(nine.size(), 8U);
+    int alone = 0;
+    int offGrid = 0;
+    for (const auto& time : nine) {
+        bool together = false;
+        for (const auto& other : two) {
+            together = together || (time - other < 2ms && other - time < 2ms);
+        }
+        alone += together ? 0 : 1;
+        offGrid += time.time_since_epoch() % kFrame > 4ms ? 1 : 0;
+    }
+    EXPECT_LE(alone, 1) << "only the first may fall on either side of a frame boundary";
+    EXPECT_LE(offGrid, static_cast<int>(nine.size()) / 4);
+}
+
+TEST(TickDelivery, AValueShownIsNeverOlderThanAFramePlusTheStep) {
+    for (const std::int64_t step : {1, 7, 31}) {
+        SCOPED_TRACE(step);
+        QueueDispatcher dispatcher;
+        TThreadTimers timers(dispatcher);
+        timers.SetFrame(kFrame);
+        timers.SetInterval(3, 1);
+        timers.SetRedrawStep(3, step);
+        timers.SetEnabled(3, true);
+        DrainFor(dispatcher, timers, 450ms);
+        timers.SetEnabled(3, false);
+
+        const auto times = dispatcher.PostTimes(3);
+        ASSERT_GE(times.size(), 10U);
+        int late = 0;
+        for (std::size_t k = 1; k < times.size(); ++k) {
+            const auto slack = 5ms;  // scheduling delay of one wake-up
+            late +=
+                times[k] - times[k - 1] > kFrame + std::chrono::milliseconds(step) + slack ? 1 : 0;
+        }
+        // A loaded machine may delay a wake-up now and then; a pacer that skipped frames
+        // or waited a whole extra step would be late every time.
+        EXPECT_LE(late, 2);
+    }
+}
+
+TEST(TickDelivery, QueuedHandOversOfASwitchedOffSourceAreNeverHandled) {
     for (const bool reenable : {false, true}) {
         SCOPED_TRACE(reenable ? "off then on again" : "off");
         QueueDispatcher dispatcher;
         TThreadTimers timers(dispatcher);
+        timers.SetFrame(1ms);
         int handled = 0;
         timers.SetInterval(4, 1);
-        timers.SetOnTimer(4, [&handled] { ++handled; });
+        timers.SetRedrawStep(4, 1);
+        timers.SetOnTimer(4, [&handled](std::int64_t) { ++handled; });
         timers.SetEnabled(4, true);
-        ASSERT_TRUE(dispatcher.WaitForPosts(4, 5, 2s));
+        ASSERT_TRUE(dispatcher.WaitForPosts(4, 1, 2s));
 
         timers.SetEnabled(4, false);
         if (reenable) {
-            // The new period's first tick is far away, so whatever is queued is old.
+            // The new period's first hand-over is far away, so whatever is queued is old.
             timers.SetInterval(4, 60'000);
             timers.SetEnabled(4, true);
         }
         dispatcher.Drain(timers);
 
-        EXPECT_GE(dispatcher.Drained(4), 5);
+        EXPECT_GE(dispatcher.Drained(4), 1);
         EXPECT_EQ(handled, 0);
     }
 }
@@ -81,20 +170,23 @@ TEST(TickDelivery, QueuedTicksOfASwitchedOffSourceAreNeverHandled) {
 TEST(TickDelivery, SettingTheStateASourceAlreadyHasChangesNothing) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
+    timers.SetFrame(1ms);
     int handled = 0;
     timers.SetInterval(2, 1);
-    timers.SetOnTimer(2, [&handled] { ++handled; });
+    timers.SetRedrawStep(2, 1);
+    timers.SetOnTimer(2, [&handled](std::int64_t) { ++handled; });
     timers.SetEnabled(2, true);
-    ASSERT_TRUE(dispatcher.WaitForPosts(2, 5, 2s));
+    ASSERT_TRUE(dispatcher.WaitForPosts(2, 1, 2s));
 
-    // Still the same enable period: the ticks already queued stay valid.
+    // Still the same enable period: the hand-over already queued stays valid.
     timers.SetEnabled(2, true);
     SetTimerEnabled(timers, 2, true);
     dispatcher.Drain(timers);
-    EXPECT_GE(handled, 5);
+    EXPECT_GE(handled, 1);
     EXPECT_EQ(handled, dispatcher.Drained(2));
 
     timers.SetInterval(5, 1);
+    timers.SetRedrawStep(5, 1);
     timers.SetEnabled(5, false);
     SetTimerEnabled(timers, 5, false);
     std::this_thread::sleep_for(30ms);
@@ -102,27 +194,33 @@ TEST(TickDelivery, SettingTheStateASourceAlreadyHasChangesNothing) {
     EXPECT_EQ(dispatcher.Posts(5), 0);
 }
 
-TEST(TickDelivery, ASlowHandlerDoesNotSlowTheWorkers) {
+TEST(TickDelivery, ASlowHandlerFindsOneHandOverWaitingAndNoTickLost) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
+    timers.SetFrame(1ms);
+    std::int64_t ticks = 0;
     int handled = 0;
     timers.SetInterval(1, 1);
-    timers.SetOnTimer(1, [&handled] {
+    timers.SetRedrawStep(1, 1);
+    timers.SetOnTimer(1, [&](std::int64_t t) {
+        ticks += t;
         ++handled;
-        std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(20ms);
     });
+    const auto enabledAt = Clock::now();
     timers.SetEnabled(1, true);
 
-    // One tick at a time, as an event loop would: at least 5 ms each.
-    const auto start = Clock::now();
-    while (handled < 60 && Clock::now() - start < 10s) {
+    // One hand-over at a time, as an event loop would: at least 20 ms each.
+    while (handled < 10 && Clock::now() - enabledAt < 10s) {
         if (!dispatcher.DeliverNext(timers)) {
             std::this_thread::sleep_for(1ms);
         }
     }
+    const auto handledAt = Clock::now();
 
-    // Meanwhile the 1 ms worker went on posting; one that waited for the handler
-    // would have posted at most one tick more than were handled.
-    EXPECT_EQ(handled, 60);
-    EXPECT_GT(dispatcher.Posts(1), 2 * handled);
+    EXPECT_EQ(handled, 10);
+    EXPECT_LE(dispatcher.Posts(1), handled + 1) << "no backlog behind the handler";
+    // Each hand-over brought the whole 20 ms or more that passed during the one before.
+    EXPECT_GE(ticks, 9 * 20);
+    EXPECT_LE(ticks, Ms(handledAt - enabledAt));
 }

@@ -1,4 +1,5 @@
-// When the workers tick, and that they cost nothing while off or after the end.
+// When the pacing thread hands over, and that it costs nothing while nothing is shown,
+// while off, or after the end.
 #include <gtest/gtest.h>
 
 #include <time.h>
@@ -41,60 +42,40 @@ TEST(TickPace, NewSourcesAreOffWithOneSecondIntervalAndNegativeIntervalsBecomeOn
     }
 }
 
-TEST(TickPace, FirstTickComesWithinOneIntervalOfTheEnable) {
-    constexpr auto kInterval = 100ms;
+TEST(TickPace, FirstHandOverComesWithinOneStepAndAFrameOfTheEnable) {
+    constexpr auto kFrame = 16ms;
     constexpr auto kSlack = 150ms;  // wake-up delay on a busy machine
     for (const bool midPause : {false, true}) {
-        SCOPED_TRACE(midPause ? "re-enabled while the worker was in a 1 s pause" : "fresh");
+        SCOPED_TRACE(midPause ? "re-enabled while the pacer slept towards a far step" : "fresh");
         QueueDispatcher dispatcher;
         TThreadTimers timers(dispatcher);
+        timers.SetFrame(kFrame);
+        timers.SetRedrawStep(6, 1);
         if (midPause) {
             timers.SetEnabled(6, true);  // default 1000 ms
             std::this_thread::sleep_for(30ms);
             timers.SetEnabled(6, false);
         }
-        timers.SetInterval(6, static_cast<int>(kInterval.count()));
+        timers.SetInterval(6, 100);
         const auto enabledAt = Clock::now();
         timers.SetEnabled(6, true);
 
         ASSERT_TRUE(dispatcher.WaitForPosts(6, 1, 3s));
-        EXPECT_LE(dispatcher.PostTimes(6).front() - enabledAt, kInterval + kSlack);
+        EXPECT_GE(dispatcher.PostTimes(6).front() - enabledAt, 100ms);
+        EXPECT_LE(dispatcher.PostTimes(6).front() - enabledAt, 100ms + kFrame + kSlack);
     }
 }
 
-TEST(TickPace, IntervalZeroRestsOneMillisecondOnEveryThirtiethTickOnly) {
+TEST(TickPace, NothingShownOrSwitchedOffCostsNoCpuAndNoHandOver) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
-    timers.SetInterval(8, 0);
-    timers.SetEnabled(8, true);
-    std::this_thread::sleep_for(100ms);
-    timers.SetEnabled(8, false);
-    const auto times = dispatcher.PostTimes(8);
-    ASSERT_GE(times.size(), 30u);
-
-    int shortGaps = 0;
-    for (std::size_t k = 1; k < times.size(); ++k) {
-        const auto gap = times[k] - times[k - 1];
-        if ((k + 1) % 30 == 0) {
-            EXPECT_GE(gap, 1ms) << "before tick " << k + 1;
-        }
-        shortGaps += gap < 1ms ? 1 : 0;
-    }
-    // The other ticks follow at once; preemption on a busy machine lengthens a few gaps,
-    // a rest before every tick would lengthen them all.
-    EXPECT_GT(shortGaps * 2, static_cast<int>(times.size()));
-}
-
-TEST(TickPace, DisabledWorkersUseNoCpu) {
-    QueueDispatcher dispatcher;
-    TThreadTimers timers(dispatcher);
+    timers.SetFrame(1ms);
     for (int n = 1; n <= 9; ++n) {
         timers.SetInterval(n, 1);
-        timers.SetEnabled(n, true);
+        timers.SetEnabled(n, n <= 5);  // 1..5 on but off screen, 6..9 off
     }
-    std::this_thread::sleep_for(50ms);
-    for (int n = 1; n <= 9; ++n) {
-        timers.SetEnabled(n, false);
+    for (int n = 6; n <= 9; ++n) {
+        timers.SetRedrawStep(n, 1);
     }
     std::this_thread::sleep_for(20ms);
 
@@ -102,21 +83,24 @@ TEST(TickPace, DisabledWorkersUseNoCpu) {
     std::this_thread::sleep_for(200ms);
     const auto used = ProcessCpuTime() - before;
 
-    // One spinning worker alone would use all 200 ms.
+    // A pacer waking every millisecond would use far more, a spinning one all 200 ms.
     EXPECT_LT(used, 10ms);
-    EXPECT_GT(dispatcher.TotalPosts(), 0);
+    EXPECT_EQ(dispatcher.TotalPosts(), 0);
+    EXPECT_GE(timers.Collect(1), 200) << "the time is counted all the same";
 }
 
-TEST(TickPace, DestructionEndsEnabledWorkersAtOnceAndNothingIsPostedAfter) {
+TEST(TickPace, DestructionEndsThePacerAtOnceAndNothingIsPostedAfter) {
     QueueDispatcher dispatcher;
     auto timers = std::make_unique<TThreadTimers>(dispatcher);
     timers->SetInterval(1, 10'000);
+    timers->SetRedrawStep(1, 1);
     timers->SetEnabled(1, true);
     for (int n = 2; n <= 9; ++n) {
         timers->SetInterval(n, 1);
+        timers->SetRedrawStep(n, 1);
         timers->SetEnabled(n, true);
     }
-    ASSERT_TRUE(dispatcher.WaitForPosts(9, 3, 2s));
+    ASSERT_TRUE(dispatcher.WaitForPosts(9, 1, 2s));
 
     const auto start = Clock::now();
     timers.reset();

@@ -48,9 +48,11 @@ TEST(TimerCommands, NumbersOutsideOneToNineDoNothing) {
         SetTimerEnabled(timers, n, true);
         ToggleTimer(timers, n);
         timers.SetInterval(n, 5);
-        timers.SetOnTimer(n, [&handled] { ++handled; });
+        timers.SetRedrawStep(n, 1);
+        timers.SetOnTimer(n, [&handled](std::int64_t) { ++handled; });
         EXPECT_FALSE(timers.SetThreadPriority(n, TThreadPriority::tpLowest));
         timers.Deliver(n, 1);
+        EXPECT_EQ(timers.Collect(n), 0);
         EXPECT_FALSE(timers.Enabled(n));
     }
     std::this_thread::sleep_for(30ms);

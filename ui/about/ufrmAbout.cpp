@@ -134,7 +134,8 @@ void TfrmAbout::SetUpClock() {
 }
 
 void TfrmAbout::FormCreate() {
-    frmMain_.ttTimersTimer9(nullptr);
+    // A tick of no time: fills the date labels without counting a millisecond.
+    frmMain_.ttTimersTimer9(nullptr, 0);
     Image1_->setPixmap(ApplicationIcon());
 }
 

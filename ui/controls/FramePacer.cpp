@@ -32,7 +32,7 @@ TFramePacer& TFramePacer::Shared() {
 TFramePacer::TFramePacer(QObject* parent) : QObject(parent) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(ScreenFrame());
+    frame_ = ScreenFrame();
     connect(&timer_, &QTimer::timeout, this, &TFramePacer::Flush);
 }
 
@@ -40,20 +40,25 @@ void TFramePacer::Request(QWidget* widget) {
     if (!waiting_.contains(widget)) {
         waiting_.append(widget);
     }
-    if (!timer_.isActive()) {
-        timer_.start();
+    if (timer_.isActive()) {
+        return;
     }
+    // A quarter frame of slack: ticks paced on the frame grid arrive with some jitter.
+    const auto since = std::chrono::milliseconds(sinceFlush_.isValid() ? sinceFlush_.elapsed() : 0);
+    const bool frameOver = !sinceFlush_.isValid() || since >= frame_ - frame_ / 4;
+    timer_.start(frameOver ? std::chrono::milliseconds(0) : frame_ - since);
 }
 
 std::chrono::milliseconds TFramePacer::Interval() const {
-    return timer_.intervalAsDuration();
+    return frame_;
 }
 
 void TFramePacer::SetInterval(std::chrono::milliseconds interval) {
-    timer_.setInterval(interval);
+    frame_ = interval;
 }
 
 void TFramePacer::Flush() {
+    sinceFlush_.start();
     const QList<QPointer<QWidget>> due = std::exchange(waiting_, {});
     for (const QPointer<QWidget>& widget : due) {
         if (!widget.isNull()) {

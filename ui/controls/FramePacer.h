@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,10 +9,11 @@
 
 class QWidget;
 
-// Repaints written readouts at most once per display frame. A readout may be written a
-// thousand times a second on each of eight watches; the screen shows sixty frames, so
-// every write only marks the readout and one timer shared by all of them repaints the
-// marked ones. The timer runs only while some readout waits.
+// Repaints written readouts at most once per display frame. A burst of commands may
+// write a readout thousands of times a second; the screen shows sixty frames, so every
+// write only marks the readout and one timer shared by all of them repaints the marked
+// ones. Writes paced a frame apart already (the ticks) are repainted in the same pass of
+// the event loop, so they cost no timer wake-up of their own.
 class TFramePacer final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFramePacer)
@@ -30,5 +32,7 @@ private:
     void Flush();
 
     QTimer timer_;
+    QElapsedTimer sinceFlush_;
+    std::chrono::milliseconds frame_;
     QList<QPointer<QWidget>> waiting_;
 };

@@ -35,11 +35,13 @@ QString WeekdayText(double now) {
 
 }  // namespace
 
-void TfrmMain::ttTimersTimer9(QObject*) {
+void TfrmMain::ttTimersTimer9(QObject*, std::int64_t ticks) {
     // One reading serves every clock of this tick.
     const double now = LocalClock().Now();
-    ++ClockTickCount;
-    const bool divisorTick = ClockTickCount % RefreshDivisor() == 0;
+    const std::int64_t before = ClockTickCount;
+    ClockTickCount += ticks;
+    // A hand-over may cover many ticks: redraw when it passed a divisor tick.
+    const bool divisorTick = ClockTickCount / RefreshDivisor() != before / RefreshDivisor();
 
     if (divisorTick && LongHintIsEmpty(CurrentHint())) {
         stbMain()->SetPanelText(

@@ -51,6 +51,7 @@ void TfrmMain::ArrangeWatches() {
     centralWidget()->setFixedSize(kClientWidth, clientHeight);
     const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
     setFixedSize(kClientWidth, menuHeight + clientHeight);
+    UpdateRedrawSteps();
 }
 
 void TfrmMain::actViewToolbarExecute(QObject*) {

@@ -13,15 +13,17 @@
 #include "platform/window/CommandMessageReceiver.h"
 #include "ui/Hint.h"
 #include "ui/Tag.h"
+#include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
+#include "ui/controls/FramePacer.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/LedMatrix.h"
+#include "ui/main/ExposureWatch.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/main/TickDelivery.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
-constexpr int kClockSource = 9;
 constexpr int kTickIntervalMs = 1;
 }  // namespace
 
@@ -39,14 +41,19 @@ TfrmMain::TfrmMain(TfrmMainDependencies dependencies)
     CreateCommands();
     CreateControls();
     for (int n = 1; n <= kWatchCount; ++n) {
-        ttTimers_->SetOnTimer(n, [this, n] { engine_.RefreshWatch(n, false); });
+        ttTimers_->SetOnTimer(
+            n, [this, n](std::int64_t ticks) { engine_.RefreshWatch(n, false, ticks); });
     }
-    ttTimers_->SetOnTimer(kClockSource, [this] { ttTimersTimer9(nullptr); });
+    ttTimers_->SetOnTimer(kClockSource,
+                          [this](std::int64_t ticks) { ttTimersTimer9(nullptr, ticks); });
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
-    // The workers end before the window they post to.
+    // Closing the windows below sends hide events: nothing may reach the tick sources after
+    // they are gone.
+    delete exposureWatch_;
+    // The pacing thread ends before the window it posts to.
     ttTimers_.reset();
     commandReceiver_.reset();
     FormDestroy();
@@ -55,12 +62,15 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::AttachWindows(TfrmSnapshot* snapshot, TfrmAbout* about) {
     frmSnapshot_ = snapshot;
     frmAbout_ = about;
+    exposureWatch_->Watch(about);
+    UpdateRedrawSteps();
 }
 
 void TfrmMain::FormCreate() {
     findChild<QAction*>("mnu100")->trigger();
     findChild<QAction*>("mnuR3")->trigger();
     ttTimers_->SetInterval(kClockSource, kTickIntervalMs);
+    ttTimers_->SetFrame(TFramePacer::Shared().Interval());
     ttTimers_->SetEnabled(kClockSource, true);
     // The hint handler is event(): status tips arrive there as events.
 
@@ -72,6 +82,9 @@ void TfrmMain::FormCreate() {
     stbMain_->SetPanelText(2, HandleText());
     commandReceiver_ = std::make_unique<CommandMessageReceiver>(
         winId(), [this](std::int32_t code) { WMCommandMessage(code); });
+    exposureWatch_ = new TExposureWatch(this, [this] { UpdateRedrawSteps(); });
+    exposureWatch_->Watch(this);
+    exposureWatch_->Watch(windowHandle());
 
     engine_.ReadPerfFrequency();
     lmClocksMouseDownIndicator(0, 0);
@@ -193,6 +206,7 @@ void TfrmMain::actAutoShowSnapListExecute(QObject*) {}
 
 void TfrmMain::actRefreshFreqExecute(QObject* Sender) {
     engine_.RefreshDivisor = TagOf(Sender).value_or(1);
+    UpdateRedrawSteps();
 }
 
 void TfrmMain::mnuT2Click(QObject* Sender) {
@@ -219,6 +233,10 @@ void TfrmMain::SetTimerEnabled(int source, bool enabled) {
 
 void TfrmMain::ToggleTimer(int source) {
     ::ToggleTimer(*ttTimers_, source);
+}
+
+std::int64_t TfrmMain::CollectTicks(int source) {
+    return ttTimers_->Collect(source);
 }
 
 bool TfrmMain::IsPanelVisible(int watch) const {

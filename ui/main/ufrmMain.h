@@ -29,6 +29,7 @@ class TfrmSnapshot;
 class TThreadTimers;
 class QtTickDispatcher;
 class CommandMessageReceiver;
+class TExposureWatch;
 
 // What the main window takes from outside: the time sources, the regional settings,
 // and the three ways it reaches the desktop (so tests can stand in for them).
@@ -49,6 +50,8 @@ class TfrmMain final : public QMainWindow, public IWatchHost {
     Q_DISABLE_COPY_MOVE(TfrmMain)
 
 public:
+    static constexpr int kClockSource = 9;  // the status-bar clock's tick source
+
     explicit TfrmMain(TfrmMainDependencies dependencies);
     ~TfrmMain() override;
 
@@ -100,11 +103,15 @@ public:
     void ArrangeWatches();
     void FormMouseDown(QObject* Sender, QMouseEvent* event);
     void WMCommandMessage(std::int32_t code);
-    void ttTimersTimer9(QObject* Sender);
+    // `ticks`: the milliseconds of clock time handed over with this tick.
+    void ttTimersTimer9(QObject* Sender, std::int64_t ticks);
+    // Tells the tick sources what is on screen; called whenever that may have changed.
+    void UpdateRedrawSteps();
 
     // How the watches reach their window.
     void SetTimerEnabled(int source, bool enabled) override;
     void ToggleTimer(int source) override;
+    std::int64_t CollectTicks(int source) override;
     bool IsPanelVisible(int watch) const override;
     void ShowHiddenPanel(int watch) override;
     bool AutoShowSnapList() const override;
@@ -130,6 +137,7 @@ private:
     std::unique_ptr<QtTickDispatcher> dispatcher_;
     std::unique_ptr<TThreadTimers> ttTimers_;
     std::unique_ptr<CommandMessageReceiver> commandReceiver_;
+    TExposureWatch* exposureWatch_ = nullptr;
 
     QWidget* tbMain_ = nullptr;
     TLedMatrix* lmClocks_ = nullptr;

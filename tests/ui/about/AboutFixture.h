@@ -37,7 +37,7 @@ struct AboutFixture {
 
     void Tick(double now) {
         clock.Value = now;
-        frmMain.ttTimersTimer9(nullptr);
+        frmMain.ttTimersTimer9(nullptr, 1);
     }
 
     // Ticks at `now` until a divisor tick has run.

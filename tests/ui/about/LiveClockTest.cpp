@@ -191,17 +191,26 @@ private slots:
         frmMain.DisplayHint(QStringLiteral("Snap|Take a snapshot of watch 1"));
         frmMain.ClockTickCount = 0;
         for (int tick = 1; tick <= 7; ++tick) {
-            frmMain.ttTimersTimer9(nullptr);
+            frmMain.ttTimersTimer9(nullptr, 1);
         }
         QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Take a snapshot of watch 1"));
 
         frmMain.DisplayHint(QString());
         for (int tick = 8; tick <= 13; ++tick) {
-            frmMain.ttTimersTimer9(nullptr);
+            frmMain.ttTimersTimer9(nullptr, 1);
         }
         QCOMPARE(frmMain.stbMain()->PanelText(0), QString());
-        frmMain.ttTimersTimer9(nullptr);
+        frmMain.ttTimersTimer9(nullptr, 1);
         QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Time: 09.05.09.007"));
+
+        // A hand-over brings many milliseconds at once: the clock is redrawn when they
+        // pass a divisor tick (14 + 6 = 20 does not pass 21; 20 + 16 passes 28 and 35).
+        clock.Value = LeapDayAt(9, 5, 9, 29);
+        frmMain.ttTimersTimer9(nullptr, 6);
+        QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Time: 09.05.09.007"));
+        frmMain.ttTimersTimer9(nullptr, 16);
+        QCOMPARE(frmMain.ClockTickCount, 36);
+        QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Time: 09.05.09.029"));
     }
 };
 

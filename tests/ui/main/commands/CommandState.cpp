@@ -46,7 +46,7 @@ CommandStage::CommandStage() {
     }
     rig_.counter.Now += 5 * rig_.counter.Frequency;
     for (int n = 1; n <= kWatchCount; ++n) {
-        w.Engine().RefreshWatch(n, false);
+        w.Engine().RefreshWatch(n, false, 1);
     }
     for (int n = 5; n <= kWatchCount; ++n) {
         w.Engine().StartPause(n);

@@ -302,7 +302,7 @@ void WindowLayoutTest::screenshots() {
         counter.Now += n * 3'600 * counter.Frequency + 1'234'567;
     }
     for (int n = 1; n <= kWatchCount; ++n) {
-        w.Engine().RefreshWatch(n, true);
+        w.Engine().RefreshWatch(n, true, 0);
     }
     w.btnSnapClick(Panel(2)->btnSnap());
     w.btnStartClick(Panel(4)->btnStart());

@@ -31,6 +31,7 @@ private slots:
     void quitQuestion();
     void panelButtonsDriveTheirWatch();
     void ticksArriveWhileAModalDialogIsOpen();
+    void ticksWakeOnlyForWhatIsOnScreen();
     void screenshots();
 
 private:
@@ -124,7 +125,7 @@ void MainWindowTest::quitQuestion() {
     w.show();
     w.btnStartClick(Panel(1)->btnStart());
     rig_->counter.Now += rig_->counter.Frequency;
-    w.Engine().RefreshWatch(1, false);
+    w.Engine().RefreshWatch(1, false, 1);
     rig_->quitAnswer = answer;
 
     if (viaExit) {
@@ -152,7 +153,6 @@ void MainWindowTest::panelButtonsDriveTheirWatch() {
     QCOMPARE(panel->btnStart()->Glyph().toImage(), PauseGlyph().toImage());
 
     rig_->counter.Now += 2 * rig_->counter.Frequency;
-    w.Engine().RefreshWatch(1, false);  // the snapshot takes the latest tick's time
     QTest::mouseClick(panel->btnSnap(), Qt::LeftButton);
     QTest::mouseClick(panel->btnStop(), Qt::LeftButton);
     QVERIFY(!w.Engine().Watch(1).Running);
@@ -181,6 +181,38 @@ void MainWindowTest::ticksArriveWhileAModalDialogIsOpen() {
     QVERIFY(w.ClockTickCount - clockTicks > 20);
 }
 
+void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
+    TfrmMain& w = rig_->frmMain;
+    TThreadTimers& timers = w.ttTimers();
+    const auto steps = [&timers] {
+        QList<qint64> all;
+        for (int n = 1; n <= 9; ++n) {
+            all << timers.RedrawStep(n);
+        }
+        return all;
+    };
+    QCOMPARE(steps(), QList<qint64>(9, 0));  // not shown yet
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Watch 1 and the status-bar clock are on screen, at the Normal divisor.
+    QCOMPARE(steps(), (QList<qint64>{7, 0, 0, 0, 0, 0, 0, 0, 7}));
+    w.lmClocksMouseDownIndicator(0, 2);
+    w.FindMenuItem("mnuR1")->trigger();  // Fastest
+    QCOMPARE(steps(), (QList<qint64>{1, 0, 1, 0, 0, 0, 0, 0, 1}));
+    w.FindAction("actViewStatusbar")->trigger();
+    QCOMPARE(timers.RedrawStep(9), 0);
+    w.FindAction("actViewStatusbar")->trigger();
+    QCOMPARE(timers.RedrawStep(9), 1);
+
+    w.showMinimized();
+    QTRY_COMPARE(steps(), QList<qint64>(9, 0));
+    w.showNormal();
+    QTRY_COMPARE(steps(), (QList<qint64>{1, 0, 1, 0, 0, 0, 0, 0, 1}));
+    w.hide();
+    QCOMPARE(steps(), QList<qint64>(9, 0));
+}
+
 void MainWindowTest::screenshots() {
     TfrmMain& w = rig_->frmMain;
     w.show();
@@ -189,7 +221,7 @@ void MainWindowTest::screenshots() {
     FakeCounter& counter = rig_->counter;
     w.btnStartClick(Panel(1)->btnStart());
     counter.Now += (3723 * counter.Frequency) + 4'567'890;  // 1:02:03.456789
-    w.Engine().RefreshWatch(1, true);
+    w.Engine().RefreshWatch(1, true, 0);
     w.btnSnapClick(Panel(1)->btnSnap());
     QTest::qWait(50);
     Save("main_running.png");
