@@ -12,6 +12,9 @@ StatusPanel::StatusPanel(Qt::Alignment alignment, const QString& text, QWidget* 
     : QFrame(parent), alignment_(alignment), text_(text) {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
+    // Opaque, so a new text (the clock's, every frame) repaints the panel alone and not
+    // the status bar and window behind it.
+    setAutoFillBackground(true);
 }
 
 void StatusPanel::SetText(const QString& text) {
