@@ -5,20 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tick/FrameGrid.h"
+
 namespace {
 
 using Clock = TThreadTimers::Clock;
-
-// The first frame boundary at or after `time`. Every source rounds to the same grid, so
-// hand-overs due within one frame wake the pacing thread and the GUI thread once.
-Clock::time_point RoundUpToFrame(Clock::time_point time, Clock::duration frame) {
-    if (frame <= Clock::duration::zero()) {
-        return time;
-    }
-    const auto sinceEpoch = time.time_since_epoch();
-    const auto frames = (sinceEpoch + frame - Clock::duration(1)) / frame;
-    return Clock::time_point(frames * frame);
-}
 
 struct TPost {
     int source;

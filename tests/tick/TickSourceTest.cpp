@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/tick/FrameGrid.h"
 #include "engine/tick/TTickSource.h"
 
 using namespace std::chrono_literals;
@@ -87,4 +88,23 @@ TEST(TickSource, WithALongIntervalTheStepCountsIntervals) {
     EXPECT_EQ(source.NextDue(), kStart + 750ms);
     source.Posted(kStart + 760ms);
     EXPECT_EQ(source.NextDue(), kStart + 1500ms);
+}
+
+TEST(FrameGrid, DueTimesRoundUpToTheNextFrameBoundary) {
+    const struct {
+        std::chrono::nanoseconds time;
+        std::chrono::nanoseconds frame;
+        std::chrono::nanoseconds boundary;
+    } rows[] = {
+        {1000ms, 16ms, 1008ms},  // 63 frames are 1008 ms
+        {1008ms, 16ms, 1008ms},  // on a boundary already
+        {1008ms + 1ns, 16ms, 1024ms}, {1007ms, 16ms, 1008ms},      {5ms, 1ms, 5ms},
+        {5500us, 1ms, 6ms},           {1234567ns, 0ms, 1234567ns},  // no frame: not rounded
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.time.count());
+        EXPECT_EQ(RoundUpToFrame(Time(row.time), row.frame), Time(row.boundary));
+    }
+    // Sources due within one frame share its boundary, so one wake-up serves them.
+    EXPECT_EQ(RoundUpToFrame(Time(1009ms), 16ms), RoundUpToFrame(Time(1023ms), 16ms));
 }
