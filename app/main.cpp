@@ -32,8 +32,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Stopwatch");
     QApplication::setApplicationDisplayName("Stopwatch");
-    QApplication::setWindowIcon(
-        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kMiddleImageSize)));
+    // The desktop finds the launcher entry by this name; the icon of that name is installed
+    // with it. Run from the build tree, the toolbar's stopwatch stands in.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STOPWATCH_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(STOPWATCH_APP_ID),
+        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kMiddleImageSize))));
     InstallReadoutFont();
 
     int result = 0;

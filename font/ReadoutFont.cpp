@@ -6,6 +6,7 @@
 
 #include "font/EmbeddedFont.h"
 #include "font/FontFiles.h"
+#include "platform/InstallLayout.h"
 
 namespace {
 
@@ -18,14 +19,30 @@ QString ToQ(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+std::string WithSeparator(const std::string& folder) {
+    return folder.ends_with('/') ? folder : folder + '/';
+}
+
 }  // namespace
 
 bool InstallReadoutFont() {
-    return InstallReadoutFontIn(QCoreApplication::applicationDirPath().toStdString());
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+    if (RunsInstalled(folder)) {
+        return RegisterReadoutFontFrom(folder);
+    }
+    return InstallReadoutFontIn(folder);
+}
+
+bool RegisterReadoutFontFrom(const std::string& folder) {
+    gExeFolder = WithSeparator(folder);
+    gFontFilePath.clear();
+    gFotPath.clear();
+    gFontId = QFontDatabase::addApplicationFontFromData(EmbeddedReadoutFont());
+    return true;
 }
 
 bool InstallReadoutFontIn(const std::string& folder) {
-    gExeFolder = folder.ends_with('/') ? folder : folder + '/';
+    gExeFolder = WithSeparator(folder);
     gFontFilePath = gExeFolder + "DIGIRU.TTF";
     gFotPath = gExeFolder + "DIGIRU.FOT";
     const QString fontPath = ToQ(gFontFilePath);

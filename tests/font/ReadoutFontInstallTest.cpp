@@ -125,6 +125,22 @@ private slots:
         QVERIFY(!ReadoutFontRegistered());
     }
 
+    void installedProgramWritesNothingAndRemovesNothing() {
+        QTemporaryDir dir;
+        // Not ours to delete: an installed program never wrote it.
+        WriteAll(dir.filePath("DIGIRU.TTF"), MarkedFont());
+
+        QVERIFY(RegisterReadoutFontFrom(dir.path().toStdString()));
+
+        QVERIFY(ReadoutFontRegistered());
+        QCOMPARE(QString::fromStdString(ExeFolder()), dir.path() + '/');
+        QVERIFY(FontFilePath().empty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"DIGIRU.TTF"});
+        QVERIFY(RemoveReadoutFont());
+        QVERIFY(!ReadoutFontRegistered());
+        QCOMPARE(ReadAll(dir.filePath("DIGIRU.TTF")), MarkedFont());
+    }
+
     void publicInstallUsesTheExecutablesFolder() {
         const QString folder = QCoreApplication::applicationDirPath() + '/';
         QVERIFY(!QFile::exists(folder + "DIGIRU.TTF"));
