@@ -11,6 +11,8 @@ packages=(
     xvfb xauth x11-utils xdotool
     fonts-dejavu-core
     python3 python3-fonttools
+    librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
+    at-spi2-core python3-pyatspi dbus-daemon
 )
 
 missing=()

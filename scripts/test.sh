@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then every test three times over: a plain build, a build under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and the tick component under ThreadSanitizer.
+# AddressSanitizer + UndefinedBehaviorSanitizer, and the tick component under ThreadSanitizer;
+# and the Debian package of the plain build, installed, run and purged.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
@@ -13,8 +14,11 @@ build() { # dir, extra cmake args...
 }
 
 echo "== plain build"
-build "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
+
+echo "== Debian package: install, run, purge"
+"$top/scripts/package_test.sh" "$top/build-test"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 build "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=address,undefined

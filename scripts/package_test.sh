@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build folder, installs it with apt-get, starts the
+# installed program under Xvfb, drives it with the installed stopwatch-send, checks the
+# launcher entry and the icon it shows, then purges the package and checks that nothing is
+# left behind. Needs root; the build must be configured with the prefix the package installs
+# to (-DCMAKE_INSTALL_PREFIX=/usr).
+set -euo pipefail
+build="$(cd "${1:?usage: package_test.sh BUILD-DIR}" && pwd)"
+id="$(sed -n 's/^STOPWATCH_APP_ID:STRING=//p' "$build/CMakeCache.txt")"
+prefix="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
+fail() { echo "package_test: $*" >&2; exit 1; }
+state() { dpkg-query -W -f='${db:Status-Status}' stopwatch 2>/dev/null || echo not-installed; }
+export DEBIAN_FRONTEND=noninteractive
+
+# A run that stopped half-way must not leave the package for the next one.
+trap '[ "$(state)" = not-installed ] || apt-get purge -y -qq stopwatch >/dev/null' EXIT
+[ "$(state)" = not-installed ] || apt-get purge -y -qq stopwatch >/dev/null
+rm -f "$build"/stopwatch_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb="$(ls "$build"/stopwatch_*.deb)"
+echo "== $deb"
+dpkg-deb --field "$deb" Depends
+
+marker="$(mktemp)"
+sleep 1  # the marker's time must lie before anything the package makes
+apt-get install -y -qq "$deb" >/dev/null
+mapfile -t files < <(dpkg -L stopwatch)
+
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
+[ "$(command -v stopwatch)" = "$prefix/bin/stopwatch" ] || fail "stopwatch is not on the PATH"
+grep -qx "Exec=stopwatch" "$desktop" || fail "the launcher does not start stopwatch"
+grep -qx "Icon=$id" "$desktop" || fail "the launcher's icon is not $id"
+for icon in scalable/apps/$id.svg 48x48/apps/$id.png 256x256/apps/$id.png; do
+    [ -f "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+done
+[ -f "$prefix/share/doc/stopwatch/guide.html" ] || fail "no user guide"
+[ -f "$prefix/share/doc/stopwatch/copyright" ] || fail "no license"
+
+# The installed program under Xvfb, driven by the installed client.
+cat > "$marker.run" <<RUN
+set -euo pipefail
+HOME="\$(mktemp -d)" stopwatch &
+program=\$!
+trap 'kill \$program 2>/dev/null || true' EXIT
+for _ in \$(seq 100); do
+    stopwatch-send --timeout 1 snap all 2>/dev/null && break
+    sleep 0.1
+done
+stopwatch-send start 1
+stopwatch-send snap 1
+stopwatch-send stop-all
+! ls "$prefix/bin" | grep -i digiru || { echo "font files beside the installed program" >&2; exit 1; }
+# The desktop matches the window to its launcher entry by the window's class, and shows the
+# icon the window carries: the installed one has a 256-pixel size, the built-in one has not.
+window="\$(xdotool search --onlyvisible --class '^Stopwatch\$' | head -n 1)"
+class="\$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)"
+xprop -id "\$window" WM_CLASS | grep -q "\"\$class\"\$" || { echo "window class is not \$class" >&2; exit 1; }
+xprop -id "\$window" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || { echo "window shows no installed icon" >&2; exit 1; }
+RUN
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env QT_QPA_PLATFORM=xcb bash "$marker.run"
+echo "== installed program answered stopwatch-send"
+
+apt-get purge -y -qq stopwatch >/dev/null
+[ "$(state)" = not-installed ] || fail "still $(state) after purge"
+for f in "${files[@]}"; do
+    [ -d "$f" ] || [ ! -e "$f" ] || fail "left behind: $f"
+done
+# Caches that other packages' triggers rebuild after any install or removal are not ours.
+left="$(find "$prefix" /etc /opt -xdev -newer "$marker" -type f 2>/dev/null |
+    grep -v -e '/icon-theme\.cache$' -e '/mimeinfo\.cache$' -e '/ld\.so\.cache$' || true)"
+rm -f "$marker" "$marker.run"
+[ -z "$left" ] || fail "left behind: $left"
+echo "== purged, nothing left behind"
