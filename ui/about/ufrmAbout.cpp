@@ -30,15 +30,18 @@ constexpr int kIconSide = 32;
 constexpr int kMemoMargin = 2;
 
 QString InfoText() {
-    return QStringList{
+    QStringList lines{
         QStringLiteral("Palvoro Stopwatch "),
         QStringLiteral("Version 0.8.1125"),
         QStringLiteral("Copyright (C) the Palvoro Stopwatch authors"),
         QString(),
-        QStringLiteral("Website: ") + QStringLiteral(STOPWATCH_WEB_HOST),
-        QStringLiteral("Email: ") + QStringLiteral(STOPWATCH_SUPPORT_EMAIL),
+    };
+    // A build without a web site has no address to show.
+    if (const QString host = QStringLiteral(STOPWATCH_WEB_HOST); !host.isEmpty()) {
+        lines << QStringLiteral("Website: ") + host;
     }
-        .join(QLatin1Char('\n'));
+    lines << QStringLiteral("Email: ") + QStringLiteral(STOPWATCH_SUPPORT_EMAIL);
+    return lines.join(QLatin1Char('\n'));
 }
 
 // The application's icon; until the program has one, the stopwatch of the toolbar.
@@ -71,11 +74,13 @@ TfrmAbout::TfrmAbout(TfrmMain& frmMain)
 void TfrmAbout::CreateControls() {
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setAccessibleName(QStringLiteral("Stopwatch icon"));
     Image1_->setGeometry(16, 4, 37, 37);
     Image1_->setAlignment(Qt::AlignCenter);
 
     memInfo_ = new QTextEdit(this);
     memInfo_->setObjectName(QStringLiteral("memInfo"));
+    memInfo_->setAccessibleName(QStringLiteral("About Stopwatch"));
     memInfo_->setGeometry(16, 72, 325, 85);
     memInfo_->setFrameShape(QFrame::NoFrame);
     memInfo_->setReadOnly(true);
@@ -124,6 +129,12 @@ void TfrmAbout::SetUpClock() {
     week->SetShowSign(false);
     week->SetValue(0);
     fraClock_->SSC()->SetSegmentColor(clLime);
+    TfraClock* clock = fraClock_;
+    clock->SSC()->SetAccessibleText([clock] {
+        return QStringLiteral("time of day %1, %2 µs")
+            .arg(clock->SSC()->ShownText(), clock->DMT()->ShownText().right(6));
+    });
+    week->SetAccessibleText([week] { return QStringLiteral("week %1").arg(week->ShownText()); });
 
     auto* clicks = new TClickFilter(this, [this](QObject* sender) { SSC1Click(sender); });
     for (QObject* control : std::initializer_list<QObject*>{

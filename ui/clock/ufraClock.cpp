@@ -121,6 +121,38 @@ void TfraClock::CreateControls() {
     SetFontColor(lblSeq_, clTeal);
 }
 
+void TfraClock::NameForWatch(int watch) {
+    watch_ = watch;
+    const QString n = QString::number(watch);
+    SSC_->SetAccessibleText([this, n] {
+        // DMT's leading cell is a constant 1 that SSC covers; the other six are the microseconds.
+        return QStringLiteral("watch %1 elapsed %2, %3 µs")
+            .arg(n, SSC_->ShownText(), DMT_->ShownText().right(6));
+    });
+    DMT_->SetAccessibleText([this, n] {
+        return QStringLiteral("watch %1 microseconds %2").arg(n, DMT_->ShownText().right(6));
+    });
+    SSI_->SetAccessibleText([n] { return QStringLiteral("watch %1").arg(n); });
+    btnStop_->setAccessibleName(QStringLiteral("Stop watch %1").arg(n));
+    btnSnap_->setAccessibleName(QStringLiteral("Snapshot watch %1").arg(n));
+    NameStartButton();
+    lblDay_->setAccessibleDescription(QStringLiteral("watch %1 days").arg(n));
+    lblSeq_->setAccessibleDescription(QStringLiteral("watch %1 snapshot count").arg(n));
+    lblLast_->setAccessibleDescription(QStringLiteral("watch %1 last snapshot").arg(n));
+    lblDiff_->setAccessibleDescription(
+        QStringLiteral("watch %1 difference from the first snapshot").arg(n));
+}
+
+void TfraClock::NameStartButton() {
+    if (watch_ == 0) {
+        return;
+    }
+    btnStart_->setAccessibleName((startGlyph_ == TStartGlyph::Pause
+                                      ? QStringLiteral("Pause watch %1")
+                                      : QStringLiteral("Start watch %1"))
+                                     .arg(watch_));
+}
+
 void TfraClock::SetPanelMouseDown(TMouseDownHandler handler) {
     if (!handler) {
         return;
@@ -194,4 +226,5 @@ void TfraClock::SetStartGlyph(TStartGlyph glyph) {
     }
     startGlyph_ = glyph;
     btnStart_->SetGlyph(glyph == TStartGlyph::Pause ? PauseGlyph() : StartGlyph());
+    NameStartButton();
 }

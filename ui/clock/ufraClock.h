@@ -37,6 +37,10 @@ public:
     QLabel* lblDiff() const { return lblDiff_; }
     QLabel* lblSeq() const { return lblSeq_; }
 
+    // Names the controls for screen readers as those of watch `watch`: "Start watch 1"
+    // (or "Pause watch 1", following the glyph), "watch 1 elapsed 00:01:02, 345678 µs"...
+    void NameForWatch(int watch);
+
     // Routes mouse-down on the frame, pnlClock, the readouts and the labels to handler;
     // pnlDigital and the buttons keep their own handling. An empty handler changes
     // nothing.
@@ -59,6 +63,7 @@ public:
 
 private:
     void CreateControls();
+    void NameStartButton();
 
     QFrame* pnlClock_ = nullptr;
     QLabel* lblDay_ = nullptr;
@@ -74,4 +79,5 @@ private:
     QLabel* lblSeq_ = nullptr;
     TPanelMouseDown* mouseDown_ = nullptr;
     TStartGlyph startGlyph_ = TStartGlyph::Start;
+    int watch_ = 0;  // 0 until NameForWatch: the panel then stands for no watch
 };

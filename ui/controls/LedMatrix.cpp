@@ -1,16 +1,25 @@
 #include "ui/controls/LedMatrix.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
+#include "ui/Accessibility.h"
 #include "ui/controls/QtColor.h"
 
 TLedMatrix::TLedMatrix(int rows, int cols, QWidget* parent)
     : QWidget(parent),
       rows_(std::max(0, rows)),
       cols_(std::max(0, cols)),
-      active_(static_cast<std::size_t>(rows_ * cols_), false) {}
+      active_(static_cast<std::size_t>(rows_ * cols_), false),
+      names_(active_.size()) {
+    // Tab only: a mouse press acts on an indicator and need not move the focus here.
+    setFocusPolicy(Qt::TabFocus);
+    EnsureAccessibleFactory();
+}
 
 std::size_t TLedMatrix::IndexOf(int row, int col) const {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_) {
@@ -30,6 +39,26 @@ void TLedMatrix::SetActive(int row, int col, bool active) {
     }
     active_[index] = active;
     update(IndicatorRect(row, col));
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(static_cast<int>(index));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TLedMatrix::IndicatorName(int row, int col) const {
+    return names_[IndexOf(row, col)];
+}
+
+void TLedMatrix::SetIndicatorName(int row, int col, const QString& name) {
+    names_[IndexOf(row, col)] = name;
+}
+
+void TLedMatrix::PressIndicator(int row, int col) {
+    IndexOf(row, col);  // the same bounds as everywhere else
+    emit OnMouseDownIndicator(row, col);
 }
 
 void TLedMatrix::SetIndicatorSize(QSize size) {
@@ -68,7 +97,45 @@ std::optional<TLedMatrix::TCell> TLedMatrix::IndicatorAt(QPoint point) const {
 // A double click arrives here too (QWidget's default), so fast presses all count.
 void TLedMatrix::mousePressEvent(QMouseEvent* event) {
     if (const auto cell = IndicatorAt(event->position().toPoint())) {
-        emit OnMouseDownIndicator(cell->row, cell->col);
+        PressIndicator(cell->row, cell->col);
+    }
+}
+
+void TLedMatrix::keyPressEvent(QKeyEvent* event) {
+    if (rows_ == 0 || cols_ == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    TCell next = current_;
+    switch (event->key()) {
+        case Qt::Key_Left:
+            next.col = std::max(0, next.col - 1);
+            break;
+        case Qt::Key_Right:
+            next.col = std::min(cols_ - 1, next.col + 1);
+            break;
+        case Qt::Key_Up:
+            next.row = std::max(0, next.row - 1);
+            break;
+        case Qt::Key_Down:
+            next.row = std::min(rows_ - 1, next.row + 1);
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            PressIndicator(current_.row, current_.col);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    update(IndicatorRect(current_.row, current_.col));
+    current_ = next;
+    update(IndicatorRect(current_.row, current_.col));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(static_cast<int>(IndexOf(current_.row, current_.col)));
+        QAccessible::updateAccessibility(&focus);
     }
 }
 
@@ -83,5 +150,10 @@ void TLedMatrix::paintEvent(QPaintEvent* /*event*/) {
             painter.fillRect(led, rim);
             painter.fillRect(led.adjusted(1, 1, -1, -1), Active(row, col) ? lit : unlit);
         }
+    }
+    if (hasFocus() && rows_ > 0 && cols_ > 0) {
+        // The rim of the indicator the keyboard acts on turns white.
+        painter.setPen(Qt::white);
+        painter.drawRect(IndicatorRect(current_.row, current_.col).adjusted(0, 0, -1, -1));
     }
 }

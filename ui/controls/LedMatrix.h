@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "engine/Colors.h"
 
-// Rows × columns of clickable indicators, each lit or not; all unlit at creation.
+// Rows × columns of clickable indicators, each lit or not; all unlit at creation. From the
+// keyboard, Tab reaches the matrix, the arrow keys choose an indicator and Space or Enter
+// press it. Screen readers find each indicator as a check box, lit meaning checked.
 class TLedMatrix final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TLedMatrix)
@@ -31,6 +34,15 @@ public:
     void SetOuterMargin(int margin);
     void SetSpacing(int horizontal, int vertical);
 
+    // The indicator's name for screen readers; empty until the owner gives one.
+    QString IndicatorName(int row, int col) const;
+    void SetIndicatorName(int row, int col, const QString& name);
+
+    // Does what a mouse press on the indicator does.
+    void PressIndicator(int row, int col);
+    // The indicator the keyboard acts on.
+    TCell CurrentIndicator() const { return current_; }
+
     TColor ActiveColor() const { return activeColor_; }
     QRect IndicatorRect(int row, int col) const;
     std::optional<TCell> IndicatorAt(QPoint point) const;
@@ -41,6 +53,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -49,6 +62,8 @@ private:
     int rows_;
     int cols_;
     std::vector<bool> active_;
+    std::vector<QString> names_;
+    TCell current_;
     QSize indicator_{16, 11};
     int margin_ = 0;
     int hSpacing_ = 2;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/Accessibility.h"
 #include "ui/controls/FramePacer.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/SegmentShapes.h"
@@ -9,6 +10,7 @@
 TSegmentReadout::TSegmentReadout(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    EnsureAccessibleFactory();
 }
 
 void TSegmentReadout::SetSegmentColor(TColor color) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "engine/Colors.h"
 
@@ -26,6 +28,13 @@ public:
     int DigitSpacing() const { return spacing_; }
     void SetDigitSpacing(int spacing);
 
+    // What the cells show, as text: "01:02:03" on the clock, the digits (after the sign,
+    // when shown) on an integer readout.
+    virtual QString ShownText() const = 0;
+    // What a screen reader hears: the owner's words around the shown text, or that alone.
+    QString AccessibleText() const { return accessibleText_ ? accessibleText_() : ShownText(); }
+    void SetAccessibleText(std::function<QString()> text) { accessibleText_ = std::move(text); }
+
 protected:
     explicit TSegmentReadout(QWidget* parent);
 
@@ -49,6 +58,7 @@ protected:
 private:
     void paintEvent(QPaintEvent* event) final;
 
+    std::function<QString()> accessibleText_;
     TColor color_ = clGreen;
     int margin_ = 0;
     int segmentSize_ = 2;

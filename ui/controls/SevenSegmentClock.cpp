@@ -13,6 +13,18 @@ void TSevenSegmentClock::SetTime(double days) {
     Change(time_, days);
 }
 
+QString TSevenSegmentClock::ShownText() const {
+    const auto digits = ClockDigits(ReadClock(time_));
+    QString text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i == 2 || i == 4) {
+            text += QLatin1Char(':');
+        }
+        text += QChar(u'0' + digits[i]);
+    }
+    return text;
+}
+
 void TSevenSegmentClock::PaintCells(QPainter& painter) const {
     const auto cells = ClockCells(size(), SegmentMargin(), DigitSpacing());
     const auto digits = ClockDigits(ReadClock(time_));

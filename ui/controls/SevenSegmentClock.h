@@ -15,6 +15,8 @@ public:
     double Time() const { return time_; }
     void SetTime(double days);
 
+    QString ShownText() const override;
+
 private:
     void PaintCells(QPainter& painter) const override;
 

@@ -21,6 +21,19 @@ void TSevenSegmentInteger::SetShowSign(bool show) {
     Change(showSign_, show);
 }
 
+QString TSevenSegmentInteger::ShownText() const {
+    QString text;
+    if (showSign_) {
+        text += QLatin1Char(value_ < 0 ? '-' : '+');
+    }
+    for (const int digit : IntegerDigits(value_, std::max(0, digitCount_))) {
+        if (digit != kBlankCell) {
+            text += QChar(u'0' + digit);
+        }
+    }
+    return text;
+}
+
 void TSevenSegmentInteger::PaintCells(QPainter& painter) const {
     const int digitCells = std::max(0, digitCount_);
     const int signCells = showSign_ ? 1 : 0;

@@ -23,6 +23,8 @@ public:
     bool ShowSign() const { return showSign_; }
     void SetShowSign(bool show);
 
+    QString ShownText() const override;
+
 private:
     void PaintCells(QPainter& painter) const override;
 

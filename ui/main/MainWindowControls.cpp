@@ -66,6 +66,7 @@ void TfrmMain::CreateControls() {
     lmClocks_->setObjectName("lmClocks");
     lmClocks_->setGeometry(4, 10, 144, 11);
     ApplyHint(lmClocks_, QString("Show/Hide Stopwatch|Show/Hide Stopwatch"));
+    lmClocks_->setAccessibleName("Show/Hide Stopwatch");
     connect(lmClocks_, &TLedMatrix::OnMouseDownIndicator, this,
             &TfrmMain::lmClocksMouseDownIndicator);
 
@@ -85,6 +86,8 @@ void TfrmMain::CreateControls() {
         panel->setObjectName(QString("pnlWatch%1").arg(n));
         panel->resize(kPanelSize);
         panel->SSI()->SetValue(n);
+        panel->NameForWatch(n);
+        lmClocks_->SetIndicatorName(0, n - 1, QString("Show watch %1").arg(n));
         for (QWidget* button :
              {static_cast<QWidget*>(panel->btnStart()), static_cast<QWidget*>(panel->btnStop()),
               static_cast<QWidget*>(panel->btnSnap())}) {
@@ -105,4 +108,6 @@ void TfrmMain::CreateControls() {
     stbMain_->AddPanel(0, Qt::AlignLeft);  // start-up gives it what the others leave
     stbMain_->AddPanel(48, Qt::AlignRight, "HWND");
     stbMain_->AddPanel(140, Qt::AlignLeft);
+    stbMain_->SetPanelDescription(0, "hint or time of day");
+    stbMain_->SetPanelDescription(2, "window handle");
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/Accessibility.h"
 #include "ui/controls/FramePacer.h"
 
 namespace {
@@ -15,6 +16,7 @@ StatusPanel::StatusPanel(Qt::Alignment alignment, const QString& text, QWidget* 
     // Opaque, so a new text (the clock's, every frame) repaints the panel alone and not
     // the status bar and window behind it.
     setAutoFillBackground(true);
+    EnsureAccessibleFactory();
 }
 
 void StatusPanel::SetText(const QString& text) {

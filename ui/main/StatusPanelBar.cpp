@@ -35,6 +35,10 @@ void StatusPanelBar::SetPanelText(int index, const QString& text) {
     panels_.at(index)->SetText(text);
 }
 
+void StatusPanelBar::SetPanelDescription(int index, const QString& description) {
+    panels_.at(index)->setAccessibleDescription(description);
+}
+
 void StatusPanelBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     Place();

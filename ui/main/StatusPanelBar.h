@@ -19,6 +19,8 @@ public:
     void SetPanelWidth(int index, int width);
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
+    // What the panel is for, told to screen readers along with its text.
+    void SetPanelDescription(int index, const QString& description);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -54,6 +54,7 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
         page->setObjectName(QStringLiteral("TabSheet%1").arg(w));
         auto* memo = new TSnapshotMemo(page);
         memo->setObjectName(MemoName(w));
+        memo->setAccessibleName(QStringLiteral("Snapshots of watch %1").arg(w));
         memo->installEventFilter(this);
         auto* fill = new QVBoxLayout(page);
         fill->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+#include <functional>
+
+// What a screen reader finds for a painted widget that shows a text which changes all the
+// time (a readout, a status panel): static text named by what it shows now. The text is
+// read when asked for, so a clock that changes a thousand times a second costs nothing
+// until someone listens.
+class TLiveTextAccessible final : public QAccessibleWidget {
+public:
+    TLiveTextAccessible(QWidget* widget, std::function<QString()> shown);
+
+    QString text(QAccessible::Text t) const override;
+
+private:
+    std::function<QString()> shown_;
+};
