@@ -1,8 +1,12 @@
 // Window layout and view options: showing and hiding watches, the bars,
 // transparency, dragging the window by its body, and the Help commands.
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QUrl>
+
+#include "platform/InstallLayout.h"
 
 #include "ui/Tag.h"
 #include "ui/about/ufrmAbout.h"
@@ -20,6 +24,17 @@ const char* const kHelpPath =
 const char* const kHomePath =
     "/products/stopwatch/"
     "stopwatch_high_performance_multi_thread_group_task_programable_windows.htm";
+
+// A page of the web site; without a configured web host, the guide that ships with the program.
+std::string WebPageUrl(const char* path) {
+    const std::string host = STOPWATCH_WEB_HOST;
+    if (!host.empty()) {
+        return host + path;
+    }
+    const std::string guide = UserGuidePath(QCoreApplication::applicationDirPath().toStdString());
+    return QUrl::fromLocalFile(QString::fromStdString(guide)).toString().toStdString();
+}
+
 }  // namespace
 
 void TfrmMain::lmClocksMouseDownIndicator(int Row, int Col) {
@@ -102,9 +117,9 @@ void TfrmMain::actAboutExecute(QObject*) {
 }
 
 void TfrmMain::actHelpOnlineExecute(QObject*) {
-    deps_.OpenWebPage(std::string(STOPWATCH_WEB_HOST) + kHelpPath);
+    deps_.OpenWebPage(WebPageUrl(kHelpPath));
 }
 
 void TfrmMain::actWebsiteExecute(QObject*) {
-    deps_.OpenWebPage(std::string(STOPWATCH_WEB_HOST) + kHomePath);
+    deps_.OpenWebPage(WebPageUrl(kHomePath));
 }

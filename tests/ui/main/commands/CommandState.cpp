@@ -1,8 +1,10 @@
 #include "tests/ui/main/commands/CommandState.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStringList>
+#include <QUrl>
 
 #include "engine/tick/TThreadTimers.h"
 #include "ui/about/ufrmAbout.h"
@@ -20,7 +22,16 @@ const char* const kHomePath =
     "/products/stopwatch/"
     "stopwatch_high_performance_multi_thread_group_task_programable_windows.htm";
 
+constexpr bool kNoWebHost = sizeof(STOPWATCH_WEB_HOST) == 1;
+
 QString PageName(const std::string& url) {
+    if (kNoWebHost) {
+        const QUrl page(QString::fromStdString(url));
+        if (page.isLocalFile() && page.fileName() == "guide.html" &&
+            QFileInfo(page.toLocalFile()).isFile()) {
+            return "guide";
+        }
+    }
     if (url == std::string(STOPWATCH_WEB_HOST) + kHelpPath) {
         return "help";
     }
@@ -35,6 +46,9 @@ QString Flag(bool on) {
 }
 
 }  // namespace
+
+const char* const kHelpPage = kNoWebHost ? "guide" : "help";
+const char* const kHomePage = kNoWebHost ? "guide" : "home";
 
 CommandStage::CommandStage() {
     TfrmMain& w = rig_.frmMain;

@@ -14,6 +14,11 @@ class TfrmSnapshot;
 // test row states only the pairs it expects to change.
 using CommandState = QMap<QString, QString>;
 
+// The "pages" value after Help Online and after Visit Home: "help" and "home" on the web
+// host the program is built with; without one, "guide", the user guide that ships with it.
+extern const char* const kHelpPage;
+extern const char* const kHomePage;
+
 // A shown main window with its viewer and About box, every watch in view: watches 1
 // to 4 running, 5 to 8 paused, all with time on them, and one snapshot line on 8.
 class CommandStage final {

@@ -126,10 +126,9 @@ void CommandTableTest::menuItems_data() {
                                 << "statusbar=0";
     QTest::newRow("AutoShowSnapshotList1") << "AutoShowSnapshotList1"
                                            << "autoshow=0";
-    QTest::newRow("HelpOnline1") << "HelpOnline1"
-                                 << "pages=help";
-    QTest::newRow("VisitHomeofStopWatch1") << "VisitHomeofStopWatch1"
-                                           << "pages=home";
+    QTest::newRow("HelpOnline1") << "HelpOnline1" << QString("pages=") + kHelpPage;
+    QTest::newRow("VisitHomeofStopWatch1")
+        << "VisitHomeofStopWatch1" << QString("pages=") + kHomePage;
     QTest::newRow("About1") << "About1"
                             << "about=1";
 
@@ -221,8 +220,8 @@ void CommandTableTest::hotKeys_data() {
     QTest::newRow("View T") << "View1" << 't' << "";
     QTest::newRow("View S") << "View1" << 's' << "statusbar=0";
     QTest::newRow("Option A") << "Option1" << 'a' << "";
-    QTest::newRow("Help O") << "Help1" << 'o' << "pages=help";
-    QTest::newRow("Help V") << "Help1" << 'v' << "pages=home";
+    QTest::newRow("Help O") << "Help1" << 'o' << QString("pages=") + kHelpPage;
+    QTest::newRow("Help V") << "Help1" << 'v' << QString("pages=") + kHomePage;
     QTest::newRow("Help A") << "Help1" << 'a' << "about=1";
     QTest::newRow("Refresh F") << "Refresh1" << 'f' << "divisor=3";
     QTest::newRow("Refresh S") << "Refresh1" << 's' << "divisor=15";
