@@ -57,7 +57,7 @@ stopwatch-send stop-all
 window="\$(xdotool search --onlyvisible --class '^Stopwatch\$' | head -n 1)"
 class="\$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)"
 xprop -id "\$window" WM_CLASS | grep -q "\"\$class\"\$" || { echo "window class is not \$class" >&2; exit 1; }
-xprop -id "\$window" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || { echo "window shows no installed icon" >&2; exit 1; }
+xprop -len 100000000 -id "\$window" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || { echo "window shows no installed icon" >&2; exit 1; }
 RUN
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env QT_QPA_PLATFORM=xcb bash "$marker.run"
 echo "== installed program answered stopwatch-send"
