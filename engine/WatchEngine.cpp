@@ -113,7 +113,28 @@ void WatchEngine::ResetWatch(int watch, bool InStopAll) {
 }
 
 bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
-    return ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
+    const std::vector<std::string>& lines = Watch(watch).Snapshots;
+    const std::size_t before = lines.size();
+    const bool recorded = ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
+    if (snapshotLineListener_) {
+        for (std::size_t i = before; i < lines.size(); ++i) {
+            snapshotLineListener_(watch, lines[i]);
+        }
+    }
+    return recorded;
+}
+
+std::int64_t WatchEngine::ElapsedCountNow(int watch) const {
+    const TWatchState& w = Watch(watch);
+    if (w.Running && w.StartCount != 0) {
+        return w.AccumulatedCount + (counter_.QueryPerformanceCounter() - w.StartCount);
+    }
+    return w.ElapsedCount;  // paused or stopped: what a snapshot would record
+}
+
+void WatchEngine::SetSnapshotLineListener(
+    std::function<void(int watch, const std::string& line)> listener) {
+    snapshotLineListener_ = std::move(listener);
 }
 
 void WatchEngine::ShowRunState(int watch) {

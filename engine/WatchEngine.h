@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/TWatchState.h"
 #include "platform/RegionalSettings.h"
@@ -46,6 +48,12 @@ public:
     void Snap(int watch);
     void SnapAll();
 
+    // The watch's elapsed count as of this call: a running watch is measured on a fresh
+    // counter reading, without recording it; otherwise the count it holds.
+    std::int64_t ElapsedCountNow(int watch) const;
+    // Told of every line added to a snapshot list, the stop and separator lines too.
+    void SetSnapshotLineListener(std::function<void(int watch, const std::string& line)> listener);
+
     const std::vector<std::string>& Snapshots(int watch) const override;
     void ClearSnapshots(int watch) override;
 
@@ -54,4 +62,5 @@ private:
     IPerformanceCounter& counter_;
     IWatchHost& host_;
     RegionalSeparators separators_;
+    std::function<void(int watch, const std::string& line)> snapshotLineListener_;
 };
