@@ -1,6 +1,7 @@
 // The program start: font, the three windows, the message loop.
 #include <QApplication>
 #include <QWindow>
+#include <cstdio>
 
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
@@ -10,6 +11,7 @@
 #include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/main/ufrmMain.h"
+#include "ui/scripting/ScriptingService.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
@@ -55,6 +57,12 @@ int main(int argc, char* argv[]) {
         frmAbout.setAttribute(Qt::WA_QuitOnClose, false);
         frmMain.AttachWindows(&frmSnapshot, &frmAbout);
         frmAbout.FormCreate();
+        // Without the bus the program runs as before; scripts still have the command message.
+        ScriptingService scripting(frmMain, frmSnapshot);
+        if (const QString failure = scripting.Publish(); !failure.isEmpty()) {
+            std::fprintf(stderr, "Stopwatch: %s; running without the D-Bus service\n",
+                         qPrintable(failure));
+        }
         frmMain.show();
         result = QApplication::exec();
     }
