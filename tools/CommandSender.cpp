@@ -11,6 +11,7 @@
 
 #include "platform/HandleText.h"
 #include "platform/window/CommandMessageProtocol.h"
+#include "tools/SecondsText.h"
 
 namespace {
 
@@ -157,12 +158,6 @@ bool AwaitReply(xcb_connection_t* c, xcb_atom_t replyAtom, std::uint32_t cookie,
     }
 }
 
-std::string Seconds(std::chrono::milliseconds duration) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(duration.count()) / 1000);
-    return text;
-}
-
 }  // namespace
 
 std::string SendCommandMessage(const SendOptions& options) {
@@ -216,7 +211,7 @@ std::string SendCommandMessage(const SendOptions& options) {
     }
     if (!options.post && !AwaitReply(c, replyAtom, cookie, options.timeout)) {
         return "no reply from window " + Describe(target.window) + " within " +
-               Seconds(options.timeout) + " s";
+               SecondsText(options.timeout) + " s";
     }
     return {};
 }

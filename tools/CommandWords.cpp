@@ -14,15 +14,25 @@ constexpr std::int32_t kStopAll = 112;
 constexpr std::int32_t kSnapAll = 0;
 constexpr int kWatchCount = 8;
 
+// A word of one watch gives either a code (base + watch) or a bus request.
 struct Word {
     std::string_view text;
-    std::int32_t code;
+    std::variant<std::int32_t, BusRequest::What> meaning;
 };
 
 constexpr std::array kAllWatchWords{Word{"start-all", kStartAll}, Word{"pause-all", kPauseAll},
-                                    Word{"stop-all", kStopAll}};
-constexpr std::array kOneWatchWords{Word{"start", kStartPauseBase}, Word{"pause", kStartPauseBase},
-                                    Word{"toggle", kStartPauseBase}, Word{"snap", 0}};
+                                    Word{"stop-all", kStopAll},
+                                    Word{"status", BusRequest::What::Status}};
+constexpr std::array kOneWatchWords{
+    Word{"start", BusRequest::What::Start}, Word{"pause", BusRequest::What::Pause},
+    Word{"toggle", kStartPauseBase}, Word{"snap", 0}, Word{"lines", BusRequest::What::Lines}};
+
+Command Meaning(const Word& word, int watch) {
+    if (const auto* what = std::get_if<BusRequest::What>(&word.meaning)) {
+        return BusRequest{*what, watch};
+    }
+    return std::get<std::int32_t>(word.meaning) + watch;
+}
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     // from_chars takes a leading '-' but not '+', which is what a code looks like.
@@ -34,8 +44,7 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
     return value;
 }
 
-std::variant<std::int32_t, std::string> OneWatch(const Word& word,
-                                                 std::span<const std::string> rest) {
+Command OneWatch(const Word& word, std::span<const std::string> rest) {
     const std::string name(word.text);
     if (rest.empty()) {
         return "'" + name + "' needs a watch number 1 to 8";
@@ -50,12 +59,12 @@ std::variant<std::int32_t, std::string> OneWatch(const Word& word,
     if (!watch || *watch < 1 || *watch > kWatchCount) {
         return "'" + name + "' needs a watch number 1 to 8, not '" + rest[0] + "'";
     }
-    return word.code + *watch;
+    return Meaning(word, *watch);
 }
 
 }  // namespace
 
-std::variant<std::int32_t, std::string> ParseCommandWords(std::span<const std::string> words) {
+Command ParseCommandWords(std::span<const std::string> words) {
     if (words.empty()) {
         return std::string("no command given");
     }
@@ -64,15 +73,15 @@ std::variant<std::int32_t, std::string> ParseCommandWords(std::span<const std::s
             return OneWatch(word, words.subspan(1));
         }
     }
-    const auto single = [&](std::int32_t code) -> std::variant<std::int32_t, std::string> {
+    const auto single = [&](Command command) -> Command {
         if (words.size() > 1) {
             return "unexpected '" + words[1] + "' after '" + words[0] + "'";
         }
-        return code;
+        return command;
     };
     for (const Word& word : kAllWatchWords) {
         if (words[0] == word.text) {
-            return single(word.code);
+            return single(Meaning(word, 0));
         }
     }
     if (const auto code = ParseInt32(words[0])) {

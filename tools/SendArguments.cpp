@@ -60,6 +60,7 @@ std::string ApplyValue(std::string_view name, const std::string& value, SendOpti
             return "bad LParam '" + value + "': give a signed 32-bit number";
         }
         options.lparam = *lparam;
+        options.lparamGiven = true;
     }
     return {};
 }
@@ -101,11 +102,20 @@ SendArguments ParseSendArguments(std::span<const std::string> args) {
             return result;
         }
     }
-    const auto command = ParseCommandWords(words);
+    const Command command = ParseCommandWords(words);
     if (const auto* error = std::get_if<std::string>(&command)) {
         result.error = *error;
+    } else if (const auto* code = std::get_if<std::int32_t>(&command)) {
+        result.options.code = *code;
     } else {
-        result.options.code = std::get<std::int32_t>(command);
+        result.options.bus = std::get<BusRequest>(command);
+        const SendOptions& o = result.options;
+        if (o.window || o.post || o.lparamGiven) {
+            // The bus finds the program by its name and always answers.
+            result.error = "'" + words[0] +
+                           "' goes over the session bus: --window, --post and --lparam are for "
+                           "the command message (toggle N, snap N, codes)";
+        }
     }
     return result;
 }

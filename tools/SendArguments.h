@@ -6,12 +6,16 @@
 #include <span>
 #include <string>
 
+#include "tools/CommandWords.h"
+
 struct SendOptions {
     std::optional<std::uint32_t> window;  // none: find the one running main window
     std::int32_t code = 0;
+    std::optional<BusRequest> bus;  // set: the command goes over the session bus, not by code
     std::int32_t lparam = 0;
     bool post = false;  // true: do not wait for the command to have run
     std::chrono::milliseconds timeout{5000};
+    bool lparamGiven = false;
 };
 
 struct SendArguments {

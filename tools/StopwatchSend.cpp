@@ -1,9 +1,11 @@
-// stopwatch-send: drives a running Stopwatch from scripts by its command message.
+// stopwatch-send: drives a running Stopwatch from scripts by its command message, and
+// starts, pauses exactly and reads it back over the session bus.
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tools/BusClient.h"
 #include "tools/CommandSender.h"
 #include "tools/SendArguments.h"
 
@@ -15,11 +17,19 @@ Sends a command to a running Stopwatch and, unless --post is given, returns once
 the command has run.
 
 COMMAND is a code (any signed 32-bit number; codes without a command do nothing)
-or one of:
-  start N, pause N, toggle N   start watch N (1 to 8), or pause it if it runs
+or one of these words, sent as the command message to the main window:
+  toggle N                     start watch N (1 to 8), or pause it if it runs
   snap N                       snapshot of watch N
   snap all                     snapshot of all watches
   start-all, pause-all, stop-all
+or one of these, asked over the session bus of the Stopwatch that holds the name
+)" STOPWATCH_APP_ID R"(:
+  start N                      start watch N; a running watch is left as it is
+  pause N                      pause watch N; a watch that does not run is left
+  status                       one line per watch: number, shown or hidden,
+                               running, paused or stopped, elapsed time as in
+                               a snapshot line, elapsed seconds (with a point)
+  lines N                      watch N's snapshot lines, as the viewer shows them
 
 Options:
   --window HANDLE    the main window, as its status bar shows the handle:
@@ -29,9 +39,10 @@ Options:
   --timeout SECONDS  how long to wait for the command to run (default 5)
   --lparam N         the message's LParam (the program ignores it)
   --help             show this text
+--window, --post and --lparam are for the command message only.
 
-Exit status: 0 done, 1 no window, several windows, time-out or no display,
-2 wrong arguments.
+Exit status: 0 done, 1 no window, several windows, no Stopwatch on the session
+bus, time-out or no display, 2 wrong arguments.
 )";
 
 }  // namespace
@@ -47,7 +58,11 @@ int main(int argc, char** argv) {
         std::cerr << "stopwatch-send: " << parsed.error << " (see --help)\n";
         return 2;
     }
-    const std::string failure = SendCommandMessage(parsed.options);
+    std::string out;
+    const std::string failure =
+        parsed.options.bus ? RunBusRequest(*parsed.options.bus, parsed.options.timeout, out)
+                           : SendCommandMessage(parsed.options);
+    std::cout << out;
     if (!failure.empty()) {
         std::cerr << "stopwatch-send: " << failure << '\n';
         return 1;

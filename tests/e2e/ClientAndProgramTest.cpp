@@ -25,7 +25,7 @@ private slots:
     void findsTheOnlyProgramByItself() {
         RunningProgram program;
         QVERIFY(program.Ready());
-        const ClientRun run = RunClientBlocked({"start", "1"});
+        const ClientRun run = RunClientBlocked({"toggle", "1"});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.exitCode, 0);
     }
@@ -51,10 +51,10 @@ private slots:
         RunningProgram program;
         QVERIFY(program.Ready());
         program.Freeze();
-        QVERIFY(FailsWith(RunClientBlocked({"--timeout", "0.3", "start", "1"}),
+        QVERIFY(FailsWith(RunClientBlocked({"--timeout", "0.3", "toggle", "1"}),
                           "no reply from window " + program.Handle() + " within 0.3 s"));
         program.Thaw();
-        QCOMPARE(RunClientBlocked({"pause", "1"}).exitCode, 0);
+        QCOMPARE(RunClientBlocked({"toggle", "1"}).exitCode, 0);
         QVERIFY(program.Alive());
     }
 

@@ -172,8 +172,8 @@ private slots:
         QFETCH(int, tab);
         EmbeddedProgram program;
         // Watches 1 and 3 hold time, paused, so that both snapshots read the same.
-        QVERIFY(Send(program, {"start", "1"}));
-        QVERIFY(Send(program, {"start", "3"}));
+        QVERIFY(Send(program, {"toggle", "1"}));
+        QVERIFY(Send(program, {"toggle", "3"}));
         QTest::qWait(20);
         QVERIFY(Send(program, {"pause-all"}));
 
@@ -214,7 +214,7 @@ private slots:
     void codesWithoutAnItemChangeNothing() {
         EmbeddedProgram program;
         for (const char* watch : {"1", "2", "3", "4"}) {
-            QVERIFY(Send(program, {"start", watch}));
+            QVERIFY(Send(program, {"toggle", watch}));
         }
         QTest::qWait(20);
         QVERIFY(Send(program, {"pause-all"}));
@@ -268,8 +268,8 @@ private slots:
     void stopAllCode() {
         QFETCH(bool, post);
         EmbeddedProgram program;
-        QVERIFY(Send(program, {"start", "1"}));
-        QVERIFY(Send(program, {"start", "2"}));
+        QVERIFY(Send(program, {"toggle", "1"}));
+        QVERIFY(Send(program, {"toggle", "2"}));
         QTest::qWait(10);
         if (post) {
             // This process turns no events while the client runs: the command waits.
@@ -296,7 +296,7 @@ private slots:
     // paused time) and a start at the end. Afterwards the program still answers.
     void burstOfTenThousandPostedCommands() {
         EmbeddedProgram program;
-        QVERIFY(Send(program, {"start", "1"}));
+        QVERIFY(Send(program, {"toggle", "1"}));
         constexpr int kHalf = 4999;
         RawSender raw;
         QElapsedTimer clock;

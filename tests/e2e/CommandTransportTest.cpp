@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("lowest code") << QStringList{"--", QString::number(kMinCode)} << kMinCode;
         QTest::newRow("-1") << QStringList{"-1"} << -1;
         QTest::newRow("snap all") << QStringList{"snap", "all"} << 0;
-        QTest::newRow("start 8") << QStringList{"start", "8"} << 108;
+        QTest::newRow("toggle 8") << QStringList{"toggle", "8"} << 108;
         QTest::newRow("stop-all, LParam set") << QStringList{"--lparam", "-99", "stop-all"} << 112;
         QTest::newRow("highest code") << QStringList{QString::number(kMaxCode)} << kMaxCode;
     }

@@ -90,7 +90,7 @@ private slots:
         for (const double seconds : {0.1, 1.0, 10.0}) {
             Run run{Seconds(seconds), {}, {}, {}, {}};
             run.beforeStart = Clock::now();
-            QVERIFY(send("start", "1"));
+            QVERIFY(send("toggle", "1"));
             run.afterStart = Clock::now();
             std::this_thread::sleep_until(
                 run.afterStart + std::chrono::duration_cast<Clock::duration>(run.interval));

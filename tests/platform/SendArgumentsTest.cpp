@@ -52,6 +52,14 @@ TEST(SendArguments, OptionsMayFollowTheCommand) {
     EXPECT_EQ(parsed.options.window, 132296u);
 }
 
+TEST(SendArguments, BusWordsKeepTheTimeOut) {
+    const SendArguments parsed = Parse({"--timeout", "0.5", "lines", "4"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.bus, (BusRequest{BusRequest::What::Lines, 4}));
+    EXPECT_EQ(parsed.options.timeout, 500ms);
+    EXPECT_FALSE(Parse({"toggle", "4"}).options.bus.has_value());
+}
+
 TEST(SendArguments, NegativeCodeIsNotAnOption) {
     EXPECT_EQ(Parse({"-1"}).options.code, -1);
     EXPECT_EQ(Parse({"--post", "--", "-2147483648"}).options.code, -2147483647 - 1);
@@ -81,22 +89,25 @@ TEST_P(SendArgumentsError, SaysWhatIsWrong) {
         << "error: '" << parsed.error << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rejected, SendArgumentsError,
-                         testing::Values(ErrorCase{{"--window", "12ab", "1"}, "bad handle '12ab'"},
-                                         ErrorCase{{"--window", "132296[H000204C9]", "1"},
-                                                   "bad handle"},
-                                         ErrorCase{{"--window=", "1"}, "bad handle"},
-                                         ErrorCase{{"--timeout", "0", "1"}, "bad time-out"},
-                                         ErrorCase{{"--timeout", "-1", "1"}, "bad time-out"},
-                                         ErrorCase{{"--timeout", "nan", "1"}, "bad time-out"},
-                                         ErrorCase{{"--timeout", "inf", "1"}, "bad time-out"},
-                                         ErrorCase{{"--timeout", "1e9", "1"}, "bad time-out"},
-                                         ErrorCase{{"--timeout", "5s", "1"}, "bad time-out"},
-                                         ErrorCase{{"--lparam", "2147483648", "1"}, "bad LParam"},
-                                         ErrorCase{{"1", "--timeout"}, "--timeout needs a value"},
-                                         ErrorCase{{"--fast", "1"}, "unknown option '--fast'"},
-                                         ErrorCase{{"--post=yes", "1"}, "unknown option"},
-                                         ErrorCase{{"--post"}, "no command given"},
-                                         ErrorCase{{"start", "9"}, "watch number 1 to 8"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, SendArgumentsError,
+    testing::Values(ErrorCase{{"--window", "12ab", "1"}, "bad handle '12ab'"},
+                    ErrorCase{{"--window", "132296[H000204C9]", "1"}, "bad handle"},
+                    ErrorCase{{"--window=", "1"}, "bad handle"},
+                    ErrorCase{{"--timeout", "0", "1"}, "bad time-out"},
+                    ErrorCase{{"--timeout", "-1", "1"}, "bad time-out"},
+                    ErrorCase{{"--timeout", "nan", "1"}, "bad time-out"},
+                    ErrorCase{{"--timeout", "inf", "1"}, "bad time-out"},
+                    ErrorCase{{"--timeout", "1e9", "1"}, "bad time-out"},
+                    ErrorCase{{"--timeout", "5s", "1"}, "bad time-out"},
+                    ErrorCase{{"--lparam", "2147483648", "1"}, "bad LParam"},
+                    ErrorCase{{"1", "--timeout"}, "--timeout needs a value"},
+                    ErrorCase{{"--fast", "1"}, "unknown option '--fast'"},
+                    ErrorCase{{"--post=yes", "1"}, "unknown option"},
+                    ErrorCase{{"--post"}, "no command given"},
+                    ErrorCase{{"start", "9"}, "watch number 1 to 8"},
+                    ErrorCase{{"--window", "1", "start", "2"}, "'start' goes over the session bus"},
+                    ErrorCase{{"pause", "2", "--post"}, "session bus"},
+                    ErrorCase{{"--lparam", "0", "status"}, "session bus"}));
 
 }  // namespace
