@@ -85,12 +85,13 @@ std::uint32_t FindWindow(qint64 pid, const QString& titleStart) {
     });
 }
 
-RunningProgram::RunningProgram() {
+RunningProgram::RunningProgram(bool keepErrors) {
     const QString copy = folder_.filePath("stopwatch");
     if (!QFile::copy(STOPWATCH_PROGRAM_PATH, copy)) {
         return;
     }
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(keepErrors ? QProcess::ForwardedOutputChannel
+                                              : QProcess::ForwardedChannels);
     process_.start(copy, {});
     if (!process_.waitForStarted()) {
         return;
@@ -113,6 +114,10 @@ RunningProgram::~RunningProgram() {
 
 QString RunningProgram::Handle() const {
     return QString::fromStdString(HandleText(window_));
+}
+
+QString RunningProgram::Errors() {
+    return QString::fromLocal8Bit(process_.readAllStandardError());
 }
 
 void RunningProgram::Freeze() {

@@ -10,8 +10,9 @@
 // own so that the font files it writes beside itself go with that folder.
 class RunningProgram final {
 public:
-    // Starts it and waits until its main window answers a command.
-    RunningProgram();
+    // Starts it and waits until its main window answers a command. What it writes to
+    // standard error is passed on, or, with `keepErrors`, kept for Errors().
+    explicit RunningProgram(bool keepErrors = false);
     ~RunningProgram();
     Q_DISABLE_COPY_MOVE(RunningProgram)
 
@@ -21,6 +22,8 @@ public:
     QString Handle() const;
     qint64 Pid() const { return process_.processId(); }
     bool Alive() const { return process_.state() == QProcess::Running; }
+    int ExitCode() const { return process_.exitCode(); }
+    QString Errors();
 
     void Freeze();  // SIGSTOP: the window stays, nobody answers
     void Thaw();    // SIGCONT

@@ -1,0 +1,99 @@
+// The real program on the session bus: it holds the name while it runs and only then,
+// and a second one leaves the name to the first and runs on without it.
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QTest>
+
+#include "platform/ScriptingBus.h"
+#include "support/ClientRun.h"
+#include "support/RunningProgram.h"
+
+namespace {
+
+// The process that holds the service name, or 0.
+qint64 NameOwner() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus->isServiceRegistered(ScriptingBus::kServiceName)) {
+        return 0;
+    }
+    return bus->servicePid(ScriptingBus::kServiceName).value();
+}
+
+bool Xdotool(const QStringList& args) {
+    QProcess tool;
+    tool.start("xdotool", args);
+    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+// Quits as a user does: Start/Pause, Exit, and Yes to the question.
+bool QuitByMenu(RunningProgram& program) {
+    const QString main = QString::number(program.WindowId());
+    if (!Xdotool({"windowfocus", "--sync", main}) ||
+        !Xdotool({"key", "--window", main, "--clearmodifiers", "alt+s", "e"})) {
+        return false;
+    }
+    std::uint32_t question = 0;
+    if (!QTest::qWaitFor([&] { return (question = FindWindow(program.Pid(), "Information")); })) {
+        return false;
+    }
+    return Xdotool({"windowfocus", "--sync", QString::number(question)}) &&
+           Xdotool({"key", "--clearmodifiers", "Return"}) &&
+           QTest::qWaitFor([&] { return !program.Alive(); }, 15000);
+}
+
+}  // namespace
+
+class ScriptingProgramTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    }
+
+    void nameComesAndGoesWithTheProgram() {
+        QCOMPARE(NameOwner(), 0);
+        RunningProgram program;
+        QVERIFY(program.Ready());
+        QTRY_COMPARE(NameOwner(), program.Pid());
+        QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
+        QVERIFY(RunClient({"status"}).out.startsWith("1 shown running "));
+        QVERIFY(QuitByMenu(program));
+        QCOMPARE(program.ExitCode(), 0);
+        QCOMPARE(NameOwner(), 0);
+        const ClientRun gone = RunClient({"status"});
+        QCOMPARE(gone.exitCode, 1);
+        QCOMPARE(gone.err,
+                 QString("stopwatch-send: no Stopwatch on the session bus (nothing holds ") +
+                     ScriptingBus::kServiceName + ")\n");
+    }
+
+    // The second program says why it has no service and still takes the command
+    // message; the name stays with the first, and is not handed on when it ends.
+    void secondProgramRunsWithoutTheName() {
+        RunningProgram first;
+        QVERIFY(first.Ready());
+        QTRY_COMPARE(NameOwner(), first.Pid());
+        RunningProgram second(true);
+        QVERIFY(second.Ready());
+        QString errors;
+        QTRY_VERIFY((errors += second.Errors())
+                        .contains(QString("Stopwatch: the name %1 is taken on the session bus "
+                                          "(another Stopwatch runs); "
+                                          "running without the D-Bus service\n")
+                                      .arg(ScriptingBus::kServiceName)));
+        QCOMPARE(NameOwner(), first.Pid());
+        QCOMPARE(RunClient({"--window", second.Handle(), "toggle", "2"}).exitCode, 0);
+        QVERIFY(RunClient({"status"}).out.contains("\n2 hidden stopped "));  // the first's
+        first.Kill();
+        QTRY_COMPARE(NameOwner(), 0);
+        QTest::qWait(200);
+        QCOMPARE(NameOwner(), 0);
+        QVERIFY(second.Alive());
+    }
+};
+
+QTEST_MAIN(ScriptingProgramTest)
+#include "ScriptingProgramTest.moc"
