@@ -29,7 +29,7 @@ measure() { # watches divisor
         xdotool windowfocus "$window"
         xdotool key --delay 200 alt+v r Return
     fi
-    for n in $(seq 1 "$watches"); do "$send" start "$n" >/dev/null; done
+    for n in $(seq 1 "$watches"); do "$send" toggle "$n" >/dev/null; done
     sleep 1
     local before after
     before="$(cpu_ticks "$pid")"

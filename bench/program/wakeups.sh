@@ -79,12 +79,12 @@ report() { # state
 }
 
 report "at rest: no watch running, status clock showing"
-"$send" start 1 >/dev/null
+"$send" toggle 1 >/dev/null
 report "1 watch running, Normal"
 xdotool windowfocus "$window"
 xdotool key --delay 200 alt+v r Return  # View > Refresh > Fastest, as a user would
 xdotool mousemove 1023 767
-for n in 2 3 4 5 6 7 8; do "$send" start "$n" >/dev/null; done
+for n in 2 3 4 5 6 7 8; do "$send" toggle "$n" >/dev/null; done
 report "8 watches running, Fastest"
 # A window manager unmaps a minimized window; Xvfb has none, so unmap it the same way.
 xdotool windowunmap "$window"

@@ -253,8 +253,8 @@ private slots:
     }
 
     // The time read back is measured at the call, and agrees with a snapshot taken
-    // right after it: the snapshot comes later, by at most the round trips between
-    // them, and records the latest tick, which may be one tick older than the reading.
+    // right after it: the snapshot, measured at its own command, comes later by at most
+    // the round trips between them.
     void elapsedAgreesWithTheSnapshotAfterIt() {
         EmbeddedProgram program;
         ScriptingService service(program.Main(), program.Viewer());
@@ -284,8 +284,7 @@ private slots:
             QCOMPARE(elapsed.arguments()[1].toDouble(),
                      static_cast<double>(static_cast<long double>(read) / frequency));
             const std::int64_t recorded = Counts(program.Lines(1).back());
-            const std::int64_t tick = frequency / 1000;
-            QVERIFY2(recorded >= read - tick - trips && recorded - read <= trips,
+            QVERIFY2(recorded > read && recorded - read <= trips,
                      qPrintable(QString("read %1, recorded %2, round trips %3 counts")
                                     .arg(read)
                                     .arg(recorded)
