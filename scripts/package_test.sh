@@ -37,6 +37,7 @@ for icon in scalable/apps/$id.svg 48x48/apps/$id.png 256x256/apps/$id.png; do
 done
 [ -f "$prefix/share/doc/stopwatch/guide.html" ] || fail "no user guide"
 [ -f "$prefix/share/doc/stopwatch/copyright" ] || fail "no license"
+[ -f "$prefix/share/dbus-1/interfaces/$id.xml" ] || fail "no description of the bus interface"
 
 # The installed program under Xvfb, driven by the installed client.
 cat > "$marker.run" <<RUN
@@ -51,6 +52,7 @@ done
 stopwatch-send start 1
 stopwatch-send snap 1
 stopwatch-send stop-all
+stopwatch-send lines 1 | grep -q '^STOP     = ' || { echo "no stop line read back over the bus" >&2; exit 1; }
 ! ls "$prefix/bin" | grep -i digiru || { echo "font files beside the installed program" >&2; exit 1; }
 # The desktop matches the window to its launcher entry by the window's class, and shows the
 # icon the window carries: the installed one has a 256-pixel size, the built-in one has not.
@@ -59,7 +61,8 @@ class="\$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)"
 xprop -id "\$window" WM_CLASS | grep -q "\"\$class\"\$" || { echo "window class is not \$class" >&2; exit 1; }
 xprop -len 100000000 -id "\$window" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || { echo "window shows no installed icon" >&2; exit 1; }
 RUN
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env QT_QPA_PLATFORM=xcb bash "$marker.run"
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- \
+    env QT_QPA_PLATFORM=xcb bash "$marker.run"
 echo "== installed program answered stopwatch-send"
 
 apt-get purge -y -qq stopwatch >/dev/null

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libx11-dev libxcb1-dev libsystemd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool dbus-daemon libglib2.0-bin
+    xvfb xauth x11-utils xdotool libglib2.0-bin
     fonts-dejavu-core
     python3 python3-fonttools
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
