@@ -9,7 +9,7 @@ packages=(
     libx11-dev libxcb1-dev libsystemd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool libglib2.0-bin
-    fonts-dejavu-core
+    fonts-dejavu-core locales
     python3 python3-fonttools
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon
