@@ -9,6 +9,7 @@ namespace {
 
 constexpr long double kSecondsPerDay = 86'400.0L;
 constexpr long double kMillisecondsPerDay = 86'400'000.0L;
+constexpr long double kMicrosecondsPerDay = 86'400'000'000.0L;
 constexpr std::int64_t kWholeMillisecondsPerDay = 86'400'000;
 
 }  // namespace
@@ -18,9 +19,10 @@ std::int64_t WholeSeconds(double now) {
 }
 
 std::int32_t MicrosecondReadout(double now) {
-    const long double seconds = static_cast<long double>(now) * kSecondsPerDay;
-    const auto fraction = static_cast<double>(seconds - std::trunc(seconds));
-    return static_cast<std::int32_t>(std::trunc(fraction * 1'000'000.0 + 1'000'000.0));
+    // Rounded to the microsecond, not truncated: a date-time value holds the time of day
+    // only to about half a microsecond, so a whole millisecond may sit a hair below itself.
+    const auto microseconds = std::llround(static_cast<long double>(now) * kMicrosecondsPerDay);
+    return static_cast<std::int32_t>(1'000'000 + microseconds % 1'000'000);
 }
 
 std::string DateCaption(double now) {

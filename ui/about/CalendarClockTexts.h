@@ -11,8 +11,7 @@
 std::int64_t WholeSeconds(double now);
 
 // One million plus the microseconds of the current second: the About box's DMT value.
-// The local time carries whole milliseconds, and the product is truncated in floating
-// point, so 250 ms can read 1,249,999.
+// A whole millisecond reads exactly: 250 ms gives 1,250,000.
 std::int32_t MicrosecondReadout(double now);
 
 // "DATE YYYY-MM-DD".

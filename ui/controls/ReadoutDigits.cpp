@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr long double kTenNanosPerDay = 8'640'000'000'000.0L;
+constexpr long double kSecondsPerDay = 86'400.0L;
 constexpr std::int64_t kTenNanosPerSecond = 100'000'000;
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr double kLastDayOfHours = 99.0;
 
 }  // namespace
@@ -17,10 +18,14 @@ TClockReading ReadClock(double days) {
     // The day value is a rounded double: exactly one hour arrives as 0.041666…6 and a
     // plain truncation would read 00:59:59. Rounding to 10 ns (far above the double's
     // error for a run of up to 99 days) keeps whole seconds whole, yet never turns the
-    // second before the microsecond digits do (0.9999996 s still reads 00:00:00).
+    // second before the microsecond digits do (0.9999996 s still reads 00:00:00). A
+    // date-time value holds the time of day only to about half a microsecond, so there
+    // the rounding is to the microsecond, as the About box's microsecond digits round.
     const bool hourOfDay = days > kLastDayOfHours;
     const long double part = hourOfDay ? days - std::floor(static_cast<long double>(days)) : days;
-    const std::int64_t seconds = std::llround(part * kTenNanosPerDay) / kTenNanosPerSecond;
+    const std::int64_t perSecond = hourOfDay ? kMicrosecondsPerSecond : kTenNanosPerSecond;
+    const std::int64_t seconds =
+        std::llround(part * kSecondsPerDay * static_cast<long double>(perSecond)) / perSecond;
 
     TClockReading reading;
     reading.hours = hourOfDay ? (seconds / 3600) % 24 : seconds / 3600;

@@ -85,7 +85,7 @@ private slots:
         f.TickToDivisor(LeapDayAt(14, 5, 10, 5));
         QCOMPARE(clock.SSC()->Time(), LeapDayAt(14, 5, 8, 250));
         // Frozen, the date labels still follow the clock.
-        QCOMPARE(clock.DMT()->Value(), 1'249'999);
+        QCOMPARE(clock.DMT()->Value(), 1'250'000);
         clock.lblDay()->clear();
         f.Tick(LeapDayAt(14, 5, 10, 6));
         QCOMPARE(clock.lblDay()->text(), QStringLiteral("DATE 2008-02-29"));

@@ -89,15 +89,26 @@ private slots:
         QCOMPARE(clock.DMT()->Value(), MicrosecondReadout(now));
     }
 
-    // The local time carries whole milliseconds and the product is truncated in floating
-    // point: a reading may end in 999 instead of 000, never anything else.
+    // The local time carries whole milliseconds: the microsecond digits read them
+    // exactly, and the clock readout shows the second they belong to, at every
+    // millisecond of a minute.
     void microsecondDigitsFollowTheMilliseconds() {
-        QCOMPARE(MicrosecondReadout(LeapDayAt(14, 5, 8, 250)), 1'249'999);
-        QCOMPARE(MicrosecondReadout(EncodeDateTime(2009, 1, 1, 0, 0, 0, 0)), 1'000'000);
-        for (int ms = 1; ms < 1000; ++ms) {
-            const std::int32_t exact = 1'000'000 + ms * 1000;
-            const std::int32_t shown = MicrosecondReadout(LeapDayAt(14, 5, 8, ms));
-            QVERIFY2(shown == exact || shown == exact - 1, qPrintable(QString::number(ms)));
+        QCOMPARE(MicrosecondReadout(LeapDayAt(14, 5, 8, 250)), 1'250'000);
+        for (int second = 0; second < 60; ++second) {
+            for (int ms = 0; ms < 1000; ++ms) {
+                const double now = EncodeDateTime(2026, 12, 17, 23, 59, second, ms);
+                const TClockReading reading = ReadClock(now);
+                if (MicrosecondReadout(now) != 1'000'000 + ms * 1000 ||
+                    reading != TClockReading{23, 59, second}) {
+                    QFAIL(qPrintable(QString("23:59:%1.%2 reads %3:%4:%5 and %6")
+                                         .arg(second)
+                                         .arg(ms, 3, 10, QLatin1Char('0'))
+                                         .arg(reading.hours)
+                                         .arg(reading.minutes)
+                                         .arg(reading.seconds)
+                                         .arg(MicrosecondReadout(now))));
+                }
+            }
         }
     }
 

@@ -101,8 +101,12 @@ void TestReadouts::clockReadingOfOddDayValues_data() {
     QTest::newRow("not a number") << std::nan("") << qint64(0) << 0 << 0;
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << qint64(0) << 0 << 0;
     QTest::newRow("beyond any counter") << 1e300 << qint64(0) << 0 << 0;
+    // A date-time value holds the time of day to about half a microsecond and is read
+    // to the microsecond, as the About box's microsecond digits read it.
+    QTest::newRow("a millisecond before midnight")
+        << 101.0 - 1e-3 / 86400.0 << qint64(23) << 59 << 59;
     QTest::newRow("a fifth of a microsecond before midnight")
-        << 101.0 - 0.2e-6 / 86400.0 << qint64(23) << 59 << 59;
+        << 101.0 - 0.2e-6 / 86400.0 << qint64(0) << 0 << 0;
     // The microsecond digits still read 999999 there, so the clock must not turn yet.
     QTest::newRow("0.9999996 s") << 0.9999996 / 86400.0 << qint64(0) << 0 << 0;
     QTest::newRow("59.9999997 s") << 59.9999997 / 86400.0 << qint64(0) << 0 << 59;
