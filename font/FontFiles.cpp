@@ -1,5 +1,6 @@
 #include "font/FontFiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,7 +19,11 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return file.commit();
 }
 
-bool CreateFontResourceFile(const QString& fotPath, const QString& family,
-                            const QString& fontPath) {
-    return WriteWholeFile(fotPath, (family + '\n' + fontPath + '\n').toUtf8());
+QByteArray ReadWholeFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray FontResourceText(const QString& family, const QString& fontPath) {
+    return (family + '\n' + fontPath + '\n').toUtf8();
 }

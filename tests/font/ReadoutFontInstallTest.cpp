@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +25,9 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 QByteArray CommittedFont() {
     return ReadAll(READOUT_FONT_FILE);
 }
+
+// A real font of another family, standing for another program's file under our name.
+const char* const kForeignFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // A copy of the font that a rewrite would lose; trailing bytes do not stop it loading.
 QByteArray MarkedFont() {
@@ -61,54 +65,71 @@ private slots:
         QVERIFY(QFontDatabase::styles(ReadoutFontFamily).contains("Regular"));
     }
 
-    void leftoverFilesAreReused_data() {
-        QTest::addColumn<bool>("fotLeftOver");
-        QTest::newRow("font file only") << false;
-        QTest::newRow("font file and resource file") << true;
+    // What an earlier run or another program left in the folder, what the start makes of
+    // it, and what the exit removes: only what this run wrote or what is exactly ours.
+    void leftoversAndRemoval_data() {
+        QTest::addColumn<QByteArray>("fontBefore");  // empty: no file
+        QTest::addColumn<QByteArray>("fotBefore");   // empty: none; "dir": a folder instead
+        QTest::addColumn<bool>("fontRemoved");
+        QTest::addColumn<bool>("fotRemoved");
+        const QByteArray ours = CommittedFont();
+        const QByteArray foreign = ReadAll(kForeignFont);
+        const QByteArray ourFot = "our resource file";  // replaced by its real text below
+        QTest::newRow("clean folder") << QByteArray() << QByteArray() << true << true;
+        QTest::newRow("our font left") << ours << QByteArray() << true << true;
+        QTest::newRow("our font and resource file left") << ours << ourFot << true << true;
+        QTest::newRow("resource file cannot be made")
+            << QByteArray() << QByteArray("dir") << true << false;
+        QTest::newRow("our font left, resource file cannot be made")
+            << ours << QByteArray("dir") << true << false;
+        QTest::newRow("another font under our name") << foreign << QByteArray() << false << true;
+        QTest::newRow("another font and a resource file for it")
+            << foreign << QByteArray("not ours\n") << false << false;
+        QTest::newRow("our font with bytes added") << MarkedFont() << QByteArray() << false << true;
     }
 
-    void leftoverFilesAreReused() {
-        QFETCH(bool, fotLeftOver);
+    void leftoversAndRemoval() {
+        QFETCH(QByteArray, fontBefore);
+        QFETCH(QByteArray, fotBefore);
+        QFETCH(bool, fontRemoved);
+        QFETCH(bool, fotRemoved);
+        QVERIFY2(QFile::exists(kForeignFont), kForeignFont);
         QTemporaryDir dir;
-        WriteAll(dir.filePath("DIGIRU.TTF"), MarkedFont());
-        const QByteArray oldFot = "from an earlier run\n";
-        if (fotLeftOver) {
-            WriteAll(dir.filePath("DIGIRU.FOT"), oldFot);
+        const QString font = dir.filePath("DIGIRU.TTF");
+        const QString fot = dir.filePath("DIGIRU.FOT");
+        if (fotBefore == "our resource file") {
+            fotBefore = QByteArray(ReadoutFontFamily) + '\n' + font.toUtf8() + '\n';
+        }
+        if (!fontBefore.isEmpty()) {
+            WriteAll(font, fontBefore);
+        }
+        if (fotBefore == "dir") {
+            // A folder in the resource file's place cannot be replaced by a file, even by root.
+            QVERIFY(QDir(dir.path()).mkdir("DIGIRU.FOT"));
+        } else if (!fotBefore.isEmpty()) {
+            WriteAll(fot, fotBefore);
         }
 
         InstallReadoutFontIn(dir.path().toStdString());
 
-        QCOMPARE(ReadAll(dir.filePath("DIGIRU.TTF")), MarkedFont());
-        if (fotLeftOver) {
-            QCOMPARE(ReadAll(dir.filePath("DIGIRU.FOT")), oldFot);
-        } else {
-            QVERIFY(ReadAll(dir.filePath("DIGIRU.FOT")).startsWith(ReadoutFontFamily));
+        // Our face, whatever the folder held: the labels never fall back to a substitute.
+        QVERIFY(ReadoutFontRegistered());
+        QCOMPARE(ReadAll(font), fontBefore.isEmpty() ? CommittedFont() : fontBefore);
+        if (!fotBefore.isEmpty() && fotBefore != "dir") {
+            QCOMPARE(ReadAll(fot), fotBefore);
         }
-        QVERIFY(ReadoutFontRegistered());
-    }
-
-    void noResourceFileMeansNoRegistration() {
-        QTemporaryDir dir;
-        // A folder in the resource file's place: it does not count as the file and cannot be
-        // replaced by one, even by root.
-        QVERIFY(QDir(dir.path()).mkdir("DIGIRU.FOT"));
-
-        InstallReadoutFontIn(dir.path().toStdString());
-
-        QCOMPARE(ReadAll(dir.filePath("DIGIRU.TTF")), CommittedFont());
-        QVERIFY(!ReadoutFontRegistered());
-    }
-
-    void removeDeletesBothFilesAndUnregisters() {
-        QTemporaryDir dir;
-        InstallReadoutFontIn(dir.path().toStdString());
-        QVERIFY(ReadoutFontRegistered());
 
         QVERIFY(RemoveReadoutFont());
-
-        QVERIFY(!QFile::exists(dir.filePath("DIGIRU.TTF")));
-        QVERIFY(!QFile::exists(dir.filePath("DIGIRU.FOT")));
         QVERIFY(!ReadoutFontRegistered());
+        QCOMPARE(!QFile::exists(font), fontRemoved);
+        if (fontBefore != CommittedFont() && !fontBefore.isEmpty()) {
+            QCOMPARE(ReadAll(font), fontBefore);
+        }
+        if (fotBefore == "dir") {
+            QVERIFY(QFileInfo(fot).isDir());
+        } else {
+            QCOMPARE(!QFile::exists(fot), fotRemoved);
+        }
     }
 
     void unwritableFolderRegistersFromMemory() {
