@@ -341,7 +341,10 @@ void TfrmMain::CreateCommands() {
             item->setShortcut(row.ownShortcut.isEmpty()
                                   ? action->property("Shortcut").value<QKeySequence>()
                                   : row.ownShortcut);
-            item->setShortcutContext(Qt::WindowShortcut);
+            // From every window of the program, as the main window's shortcuts work from
+            // the viewer and the About box on the original platform; blocked only while a
+            // modal box (the quit question) is open.
+            item->setShortcutContext(Qt::ApplicationShortcut);
             item->setCheckable(action->isCheckable());
             item->setChecked(action->isChecked());
             // Choosing the item executes its action, with the action as sender.

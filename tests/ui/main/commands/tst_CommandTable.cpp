@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -14,10 +15,13 @@
 
 #include "font/ReadoutFont.h"
 #include "tests/ui/main/commands/CommandState.h"
+#include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanel.h"
 #include "ui/main/StatusPanelBar.h"
+#include "ui/snapshot/TSnapshotMemo.h"
+#include "ui/snapshot/ufrmSnapshot.h"
 
 class CommandTableTest : public QObject {
     Q_OBJECT
@@ -169,35 +173,58 @@ void CommandTableTest::menuItems() {
     QCOMPARE(stage_->State(), expected);
 }
 
+// The main window's shortcuts work from its other windows too: from a snapshot list
+// that has the focus and from the About box.
 void CommandTableTest::shortcuts_data() {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("changes");
     const Qt::KeyboardModifiers none;
-    for (int n = 1; n <= kWatchCount; ++n) {
-        const QChar flipped = kRunning[n - 1] == '1' ? '0' : '1';
-        QTest::addRow("F%d", n) << Qt::Key_F1 + n - 1 << none
-                                << "run=" + WithWatch(kRunning, n, flipped);
-        const QChar oneMore = QChar(kSnaps[n - 1].unicode() + 1);
-        QTest::addRow("Ctrl+%d", n) << Qt::Key_0 + n << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                    << "snaps=" + WithWatch(kSnaps, n, oneMore) + " viewer=1";
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    for (const char* window : {"main", "list", "about"}) {
+        for (int n = 1; n <= kWatchCount; ++n) {
+            const QChar flipped = kRunning[n - 1] == '1' ? '0' : '1';
+            QTest::addRow("%s F%d", window, n)
+                << window << Qt::Key_F1 + n - 1 << none << "run=" + WithWatch(kRunning, n, flipped);
+            const QChar oneMore = QChar(kSnaps[n - 1].unicode() + 1);
+            QTest::addRow("%s Ctrl+%d", window, n)
+                << window << Qt::Key_0 + n << ctrl
+                << "snaps=" + WithWatch(kSnaps, n, oneMore) + " viewer=1";
+        }
+        QTest::addRow("%s F9", window) << window << int(Qt::Key_F9) << none << "";
+        QTest::addRow("%s F10", window) << window << int(Qt::Key_F10) << none << "run=11111111";
+        QTest::addRow("%s F11", window) << window << int(Qt::Key_F11) << none << "run=00000000";
+        QTest::addRow("%s F12", window)
+            << window << int(Qt::Key_F12) << none << "run=00000000 snaps=22222223";
+        QTest::addRow("%s Ctrl+0", window)
+            << window << int(Qt::Key_0) << ctrl << "snaps=11111112 viewer=1";
+        QTest::addRow("%s Ctrl+9", window) << window << int(Qt::Key_9) << ctrl << "";
     }
-    QTest::newRow("F9") << int(Qt::Key_F9) << none << "";
-    QTest::newRow("F10") << int(Qt::Key_F10) << none << "run=11111111";
-    QTest::newRow("F11") << int(Qt::Key_F11) << none << "run=00000000";
-    QTest::newRow("F12") << int(Qt::Key_F12) << none << "run=00000000 snaps=22222223";
-    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                            << "snaps=11111112 viewer=1";
-    QTest::newRow("Ctrl+9") << int(Qt::Key_9) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
 }
 
 void CommandTableTest::shortcuts() {
+    QFETCH(QString, window);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, changes);
+    QWidget* target = &Window();
+    if (window == "list") {
+        Window().actViewSnapshotExecute(nullptr);
+        TfrmSnapshot* viewer = Window().frmSnapshot();
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        target = viewer->FindMemo("memW1");
+        target->setFocus();
+    } else if (window == "about") {
+        Window().actAboutExecute(nullptr);
+        Window().frmAbout()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Window().frmAbout()));
+        target = Window().frmAbout()->Button1();
+    }
     const CommandState expected = stage_->With(changes);
 
-    QTest::keyClick(&Window(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(stage_->State(), expected);
 }
 
