@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 // Linux mapping, keeping the order of the seven priorities:
 //   tpIdle          SCHED_IDLE (below every nice value)
@@ -113,4 +114,31 @@ bool ApplyThreadPriority(TThreadId thread, TThreadPriority priority) noexcept {
         default:
             return ApplyNormalPolicy(tid, nice);
     }
+}
+
+TThreadPriority ThreadPriorityOf(TThreadId thread) noexcept {
+    const auto tid = static_cast<pid_t>(thread);
+    switch (sched_getscheduler(tid)) {
+        case SCHED_FIFO:
+        case SCHED_RR:
+            return TThreadPriority::tpTimeCritical;
+        case SCHED_IDLE:
+            return TThreadPriority::tpIdle;
+        default:
+            break;
+    }
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
+    if (errno != 0) {
+        return TThreadPriority::tpNormal;
+    }
+    auto nearest = TThreadPriority::tpNormal;
+    for (const auto priority : {TThreadPriority::tpLowest, TThreadPriority::tpLower,
+                                TThreadPriority::tpHigher, TThreadPriority::tpHighest}) {
+        if (std::abs(nice - kNice[static_cast<int>(priority)]) <
+            std::abs(nice - kNice[static_cast<int>(nearest)])) {
+            nearest = priority;
+        }
+    }
+    return nearest;
 }

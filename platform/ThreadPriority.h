@@ -24,3 +24,9 @@ TThreadId CurrentThreadId();
 // keeps the nearest it was allowed. Never throws and never touches the calling thread
 // (unless it is the one named).
 bool ApplyThreadPriority(TThreadId thread, TThreadPriority priority) noexcept;
+
+// The priority a thread runs at, read back from the system: after a refusal it is not
+// the one asked for. Real-time scheduling is tpTimeCritical and SCHED_IDLE tpIdle; a nice
+// value is the normal-policy priority nearest to it, so the unprivileged stand-in for
+// Time Critical (a low nice value) reads as tpHighest.
+TThreadPriority ThreadPriorityOf(TThreadId thread) noexcept;

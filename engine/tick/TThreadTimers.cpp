@@ -114,8 +114,10 @@ bool TThreadTimers::SetThreadPriority(int source, TThreadPriority priority) {
     if (slot == nullptr) {
         return false;
     }
-    slot->priority = priority;
-    return ApplyThreadPriority(pacer_, priority);
+    const bool granted = ApplyThreadPriority(pacer_, priority);
+    // What the thread runs at now: after a refusal, not what was asked.
+    slot->priority = ThreadPriorityOf(pacer_);
+    return granted;
 }
 
 void TThreadTimers::SetOnTimer(int source, Handler handler) {

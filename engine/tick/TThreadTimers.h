@@ -43,8 +43,9 @@ public:
     void SetFrame(Clock::duration frame);
 
     // All sources are paced by one thread, so a priority set for any source is the
-    // priority of that thread; each source still reports the priority set for it.
-    // Returns whether the system granted it (see ApplyThreadPriority).
+    // priority of that thread; each source reports the priority the thread ran at once it
+    // was set for it, which after a refusal is not the one asked for. Returns whether the
+    // system granted it (see ApplyThreadPriority).
     TThreadPriority ThreadPriority(int source) const;
     bool SetThreadPriority(int source, TThreadPriority priority);
 

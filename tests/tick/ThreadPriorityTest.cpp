@@ -163,7 +163,8 @@ TEST(ThreadPriority, ARefusedPriorityIsReportedAndTheTicksGoOn) {
         SetTimersPriority(timers, TThreadPriority::tpHigher);
     });
 
-    EXPECT_EQ(timers.ThreadPriority(7), TThreadPriority::tpHigher);
+    // The priority in effect, not the one asked for.
+    EXPECT_EQ(timers.ThreadPriority(7), TThreadPriority::tpNormal);
     int handled = 0;
     timers.SetInterval(7, 1);
     timers.SetRedrawStep(7, 1);

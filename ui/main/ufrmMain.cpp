@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
+
+#include <iterator>
 
 #include "engine/tick/TimerCommands.h"
 #include "platform/HandleText.h"
@@ -25,6 +28,27 @@
 
 namespace {
 constexpr int kTickIntervalMs = 1;
+
+// The Thread Priority items' tags are not in priority order: Time Critical is 6,
+// Highest 0 … Idle 5.
+constexpr TThreadPriority kPriorityByTag[] = {
+    TThreadPriority::tpHighest,     TThreadPriority::tpHigher, TThreadPriority::tpNormal,
+    TThreadPriority::tpLower,       TThreadPriority::tpLowest, TThreadPriority::tpIdle,
+    TThreadPriority::tpTimeCritical};
+
+// Checks the Thread Priority item of the priority the tick workers run at, which a
+// refusal by the system leaves other than the one asked for; returns that item.
+QAction* CheckPriorityInEffect(TfrmMain& window) {
+    const TThreadPriority inEffect = window.ttTimers().ThreadPriority(1);
+    int tag = 0;
+    while (kPriorityByTag[tag] != inEffect) {
+        ++tag;
+    }
+    QAction* item = window.findChild<QAction*>(QString("mnuT%1").arg(tag));
+    item->setChecked(true);
+    return item;
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(TfrmMainDependencies dependencies)
@@ -101,6 +125,7 @@ void TfrmMain::FormCreate() {
         ttTimers_->SetInterval(n, kTickIntervalMs);
     }
     SetTimersPriority(*ttTimers_, TThreadPriority::tpTimeCritical);
+    CheckPriorityInEffect(*this);
     for (int n = 1; n <= kWatchCount; ++n) {
         ttTimers_->SetEnabled(n, false);
     }
@@ -205,24 +230,26 @@ void TfrmMain::actClearAllSnapshotExecute(QObject*) {
 void TfrmMain::actAutoShowSnapListExecute(QObject*) {}
 
 void TfrmMain::actRefreshFreqExecute(QObject* Sender) {
-    engine_.RefreshDivisor = TagOf(Sender).value_or(1);
+    // Only the refresh items carry a divisor; anything else (no sender, a Tag of 0) gets 1,
+    // so the clocks never divide by 0.
+    const int tag = TagOf(Sender).value_or(1);
+    engine_.RefreshDivisor = tag >= 1 ? tag : 1;
     UpdateRedrawSteps();
 }
 
 void TfrmMain::mnuT2Click(QObject* Sender) {
     const auto tag = TagOf(Sender);
-    // Menu tags are not in priority order: Time Critical is 6, Highest 0 … Idle 5.
-    static constexpr TThreadPriority kByTag[] = {
-        TThreadPriority::tpHighest,     TThreadPriority::tpHigher, TThreadPriority::tpNormal,
-        TThreadPriority::tpLower,       TThreadPriority::tpLowest, TThreadPriority::tpIdle,
-        TThreadPriority::tpTimeCritical};
-    if (!tag || *tag < 0 || *tag > 6) {
+    if (!tag || *tag < 0 || *tag >= static_cast<int>(std::size(kPriorityByTag))) {
         return;
     }
-    if (auto* item = qobject_cast<QAction*>(Sender)) {
-        item->setChecked(true);
+    const TThreadPriority asked = kPriorityByTag[*tag];
+    SetTimersPriority(*ttTimers_, asked);
+    QAction* inEffect = CheckPriorityInEffect(*this);
+    if (ttTimers_->ThreadPriority(1) != asked) {
+        // Said where hints are said, and kept there like one until the next hint.
+        DisplayHint("The thread priority could not be changed; the ticks run at " +
+                    inEffect->text().remove('&') + ".");
     }
-    SetTimersPriority(*ttTimers_, kByTag[*tag]);
 }
 
 // --- How the watches reach their window ---

@@ -11,6 +11,7 @@
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
 #include "support/MainWindowRig.h"
+#include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/Glyphs.h"
@@ -27,6 +28,7 @@ private slots:
 
     void startUpState();
     void handleTextShowsTheWindowHandle();
+    void refreshCommandWithoutADivisorTag();
     void quitQuestion_data();
     void quitQuestion();
     void panelButtonsDriveTheirWatch();
@@ -106,6 +108,22 @@ void MainWindowTest::handleTextShowsTheWindowHandle() {
     const auto handle = static_cast<std::uint32_t>(rig_->frmMain.winId());
     QCOMPARE(static_cast<std::uint32_t>(match.captured(1).toLongLong()), handle);
     QCOMPARE(match.captured(2).toUInt(nullptr, 16), handle);
+}
+
+// The refresh command keeps a divisor the clocks can count with, whatever reaches it.
+void MainWindowTest::refreshCommandWithoutADivisorTag() {
+    TfrmMain& w = rig_->frmMain;
+    w.btnStartClick(Panel(1)->btnStart());
+    QObject tagZero;
+    SetTag(&tagZero, 0);
+    for (QObject* sender : {static_cast<QObject*>(nullptr), &tagZero,
+                            static_cast<QObject*>(w.FindAction("actRefreshFreq"))}) {
+        w.findChild<QAction*>("mnuR5")->trigger();
+        w.actRefreshFreqExecute(sender);
+        QCOMPARE(w.RefreshDivisor(), 1);
+        w.ttTimersTimer9(nullptr);
+        w.Engine().RefreshWatch(1, false);
+    }
 }
 
 void MainWindowTest::quitQuestion_data() {
