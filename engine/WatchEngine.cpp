@@ -18,12 +18,25 @@ std::string DayCaption(std::int64_t day) {
     return digits.substr(digits.size() - 4) + " DAY";
 }
 
-// 1,000,000 plus the whole microseconds into the current second. Exact integer
-// arithmetic: a floating quotient can land a hair below a whole microsecond and
-// truncate to the one before it.
+// The whole microseconds into the current second. Exact integer arithmetic: a
+// floating quotient can land a hair below a whole microsecond and truncate to the one
+// before it.
+std::int64_t MicrosecondsOfSecond(std::int64_t elapsed, std::int64_t frequency) {
+    return (elapsed % frequency) * 1'000'000 / frequency;
+}
+
+// 1,000,000 plus the whole microseconds into the current second.
 std::int32_t SubSecondValue(std::int64_t elapsed, std::int64_t frequency) {
-    const std::int64_t micros = (elapsed % frequency) * 1'000'000 / frequency;
-    return static_cast<std::int32_t>(1'000'000 + micros);
+    return static_cast<std::int32_t>(1'000'000 + MicrosecondsOfSecond(elapsed, frequency));
+}
+
+// The elapsed time in days for the clock readout, built from the whole microseconds
+// that the small digits show, so that the clock never turns its second while they
+// still read 999999.
+double DayValue(std::int64_t elapsed, std::int64_t frequency) {
+    const std::int64_t micros =
+        elapsed / frequency * 1'000'000 + MicrosecondsOfSecond(elapsed, frequency);
+    return static_cast<double>(static_cast<long double>(micros) / 86'400'000'000.0L);
 }
 
 }  // namespace
@@ -48,8 +61,7 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
         w.ElapsedCount = e;
         w.LastElapsedCount = e;
 
-        const auto dayValue = static_cast<double>(static_cast<long double>(e) /
-                                                  static_cast<long double>(PerfFrequency * 86400));
+        const double dayValue = DayValue(e, PerfFrequency);
         const auto day = static_cast<std::int64_t>(dayValue);
         if (day != w.LastDayShown) {
             w.LastDayShown = day;

@@ -95,7 +95,9 @@ TEST_F(RefreshWatchTest, SubSecondDigitsTruncateTheElapsedSecond) {
         SCOPED_TRACE(c.elapsed);
         RunTo(c.elapsed);
         EXPECT_EQ(panel.DMTValue, c.dmt);
-        EXPECT_DOUBLE_EQ(panel.SSCTime, static_cast<double>(c.elapsed) / (kSecond * 86400.0));
+        // The clock gets the time that the digits show, to the whole microsecond.
+        const std::int64_t micros = c.elapsed / kSecond * 1'000'000 + (c.dmt - 1'000'000);
+        EXPECT_DOUBLE_EQ(panel.SSCTime, static_cast<double>(micros) / 86'400'000'000.0);
     }
 }
 

@@ -16,6 +16,9 @@
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/Glyphs.h"
 #include "ui/controls/LedMatrix.h"
+#include "ui/controls/ReadoutDigits.h"
+#include "ui/controls/SevenSegmentClock.h"
+#include "ui/controls/SevenSegmentInteger.h"
 #include "ui/main/StatusPanelBar.h"
 
 class MainWindowTest : public QObject {
@@ -28,6 +31,8 @@ private slots:
 
     void startUpState();
     void handleTextShowsTheWindowHandle();
+    void clockTurnsWithTheMicrosecondDigits_data();
+    void clockTurnsWithTheMicrosecondDigits();
     void refreshCommandWithoutADivisorTag();
     void quitQuestion_data();
     void quitQuestion();
@@ -108,6 +113,38 @@ void MainWindowTest::handleTextShowsTheWindowHandle() {
     const auto handle = static_cast<std::uint32_t>(rig_->frmMain.winId());
     QCOMPARE(static_cast<std::uint32_t>(match.captured(1).toLongLong()), handle);
     QCOMPARE(match.captured(2).toUInt(nullptr, 16), handle);
+}
+
+void MainWindowTest::clockTurnsWithTheMicrosecondDigits_data() {
+    QTest::addColumn<qint64>("nanoseconds");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("0.999999996 s") << qint64(999'999'996) << "00:00:00" << 1'999'999;
+    QTest::newRow("1 s") << qint64(1'000'000'000) << "00:00:01" << 1'000'000;
+    QTest::newRow("59.999999999 s") << qint64(59'999'999'999) << "00:00:59" << 1'999'999;
+    QTest::newRow("1 h less 1 ns") << qint64(3'599'999'999'999) << "00:59:59" << 1'999'999;
+    QTest::newRow("100 h less 1 ns") << qint64(359'999'999'999'999) << "99:59:59" << 1'999'999;
+}
+
+// On a nanosecond counter the clock readout turns its second with the microsecond
+// digits, never while they still read 999999.
+void MainWindowTest::clockTurnsWithTheMicrosecondDigits() {
+    QFETCH(qint64, nanoseconds);
+    QFETCH(QString, clock);
+    QFETCH(int, digits);
+    FakeCounter& counter = rig_->counter;
+    counter.Frequency = 1'000'000'000;
+    TfrmMain& w = rig_->frmMain;
+    w.Engine().ReadPerfFrequency();
+    w.btnStartClick(Panel(1)->btnStart());
+    counter.Now += nanoseconds;
+    w.Engine().RefreshWatch(1, true);
+
+    const TClockReading r = ReadClock(Panel(1)->SSC()->Time());
+    QCOMPARE(QString::asprintf("%02lld:%02d:%02d", static_cast<long long>(r.hours), r.minutes,
+                               r.seconds),
+             clock);
+    QCOMPARE(Panel(1)->DMT()->Value(), digits);
 }
 
 // The refresh command keeps a divisor the clocks can count with, whatever reaches it.
