@@ -31,9 +31,19 @@ void StartSystemMove(QWidget* window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The command message and the handle are X11's: unless the user has chosen a platform,
+    // the program goes to X11 (XWayland on a Wayland desktop). Programs it starts, such as
+    // the web browser, keep the desktop's own choice.
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication app(argc, argv);
+    if (!platformChosen) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+    // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
-    QApplication::setApplicationDisplayName("Stopwatch");
     // The desktop finds the launcher entry by this name; the icon of that name is installed
     // with it. Run from the build tree, the toolbar's stopwatch stands in.
     QGuiApplication::setDesktopFileName(QStringLiteral(STOPWATCH_APP_ID));

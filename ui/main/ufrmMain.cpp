@@ -103,7 +103,10 @@ void TfrmMain::FormCreate() {
         others += stbMain_->PanelWidth(i);
     }
     stbMain_->SetPanelWidth(0, stbMain_->width() - others);
-    stbMain_->SetPanelText(2, HandleText());
+    // The handle is an X11 window: on any other platform no command could reach it.
+    stbMain_->SetPanelText(2, QGuiApplication::platformName() == QLatin1String("xcb")
+                                  ? HandleText()
+                                  : "No handle on " + QGuiApplication::platformName());
     commandReceiver_ = std::make_unique<CommandMessageReceiver>(
         winId(), [this](std::int32_t code) { WMCommandMessage(code); });
     exposureWatch_ = new TExposureWatch(this, [this] { UpdateRedrawSteps(); });

@@ -36,12 +36,20 @@ XcbPtr<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t wind
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 256), nullptr));
 }
 
+using Connection = std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)>;
+
+// A connection to the display, or none.
+Connection Connect() {
+    Connection c(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    return xcb_connection_has_error(c.get()) ? Connection(nullptr, xcb_disconnect) : std::move(c);
+}
+
 // The first top-level window of process `pid` that `wanted` takes, or 0.
 std::uint32_t FindTopLevel(qint64 pid,
                            const std::function<bool(xcb_connection_t*, xcb_window_t)>& wanted) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> closer(c, xcb_disconnect);
-    if (xcb_connection_has_error(c)) {
+    const Connection connection = Connect();
+    xcb_connection_t* c = connection.get();
+    if (c == nullptr) {
         return 0;
     }
     const xcb_atom_t pidAtom = InternAtom(c, "_NET_WM_PID");
@@ -64,6 +72,14 @@ std::uint32_t FindTopLevel(qint64 pid,
     return 0;
 }
 
+QString TitleOf(xcb_connection_t* c, xcb_window_t window) {
+    const auto name =
+        Property(c, window, InternAtom(c, "_NET_WM_NAME"), InternAtom(c, "UTF8_STRING"));
+    return name ? QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                    xcb_get_property_value_length(name.get()))
+                : QString();
+}
+
 }  // namespace
 
 std::uint32_t FindMainWindow(qint64 pid) {
@@ -76,20 +92,21 @@ std::uint32_t FindMainWindow(qint64 pid) {
 
 std::uint32_t FindWindow(qint64 pid, const QString& titleStart) {
     return FindTopLevel(pid, [&](xcb_connection_t* c, xcb_window_t window) {
-        const auto name =
-            Property(c, window, InternAtom(c, "_NET_WM_NAME"), InternAtom(c, "UTF8_STRING"));
-        return name &&
-               QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
-                                 xcb_get_property_value_length(name.get()))
-                   .startsWith(titleStart);
+        return TitleOf(c, window).startsWith(titleStart);
     });
 }
 
-RunningProgram::RunningProgram(bool keepErrors) {
+QString WindowTitle(std::uint32_t window) {
+    const Connection c = Connect();
+    return c ? TitleOf(c.get(), window) : QString();
+}
+
+RunningProgram::RunningProgram(bool keepErrors, const QProcessEnvironment& environment) {
     const QString copy = folder_.filePath("stopwatch");
     if (!QFile::copy(STOPWATCH_PROGRAM_PATH, copy)) {
         return;
     }
+    process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(keepErrors ? QProcess::ForwardedOutputChannel
                                               : QProcess::ForwardedChannels);
     process_.start(copy, {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -10,9 +11,10 @@
 // own so that the font files it writes beside itself go with that folder.
 class RunningProgram final {
 public:
-    // Starts it and waits until its main window answers a command. What it writes to
-    // standard error is passed on, or, with `keepErrors`, kept for Errors().
-    explicit RunningProgram(bool keepErrors = false);
+    // Starts it, in `environment`, and waits until its main window answers a command. What
+    // it writes to standard error is passed on, or, with `keepErrors`, kept for Errors().
+    explicit RunningProgram(bool keepErrors = false, const QProcessEnvironment& environment =
+                                                         QProcessEnvironment::systemEnvironment());
     ~RunningProgram();
     Q_DISABLE_COPY_MOVE(RunningProgram)
 
@@ -40,3 +42,6 @@ std::uint32_t FindMainWindow(qint64 pid);
 
 // A top-level window of process `pid` whose title starts so, or 0.
 std::uint32_t FindWindow(qint64 pid, const QString& titleStart);
+
+// The title that the window manager shows for a window (_NET_WM_NAME).
+QString WindowTitle(std::uint32_t window);

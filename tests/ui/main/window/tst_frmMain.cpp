@@ -106,13 +106,17 @@ void MainWindowTest::startUpState() {
     QCOMPARE(w.centralWidget()->width(), 408);
 }
 
+// The handle is X11's: other platforms have none that a command could reach, and
+// status panel 2 says so.
 void MainWindowTest::handleTextShowsTheWindowHandle() {
-    const QString text = rig_->frmMain.stbMain()->PanelText(2);
+    const QString text = rig_->frmMain.HandleText();
     const auto match = QRegularExpression(R"(^(-?\d+)\[H([0-9A-F]{8})\]$)").match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
     const auto handle = static_cast<std::uint32_t>(rig_->frmMain.winId());
     QCOMPARE(static_cast<std::uint32_t>(match.captured(1).toLongLong()), handle);
     QCOMPARE(match.captured(2).toUInt(nullptr, 16), handle);
+    QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+    QCOMPARE(rig_->frmMain.stbMain()->PanelText(2), QString("No handle on offscreen"));
 }
 
 void MainWindowTest::clockTurnsWithTheMicrosecondDigits_data() {
