@@ -105,7 +105,7 @@ TEST_F(RefreshWatchTest, DayLabelShowsTheLastFourDigitsOnlyWhenTheDayChanges) {
     const std::int64_t day = kSecond * 86400;
     RunTo(day / 2);
     EXPECT_EQ(panel.DayCaptionWrites, 0) << "day 0 equals the initial LastDayShown";
-    EXPECT_EQ(panel.DayCaption, "0000 Day");
+    EXPECT_EQ(panel.DayCaption, kUnwrittenText);
 
     for (const auto& [days, caption] : {std::pair<std::int64_t, const char*>{1, "0001 DAY"},
                                         {12, "0012 DAY"},
@@ -161,7 +161,7 @@ TEST_F(RefreshWatchTest, ResetOfANeverRunWatchWritesNoLineButTurnsThePanelGreen)
     EXPECT_EQ(panel.SSCColor, clGreen);
     EXPECT_EQ(panel.DMTColor, clGreen);
     EXPECT_EQ(panel.SSIColor, clTeal);
-    EXPECT_FALSE(panel.StopSnapEnabled);
+    EXPECT_EQ(panel.StopSnapEnabled, false);
     EXPECT_EQ(host.ShowSnapshotsCalls, (std::vector<std::pair<int, bool>>{{1, false}}));
 }
 

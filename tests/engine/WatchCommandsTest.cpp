@@ -23,14 +23,15 @@ struct Row {
 
 constexpr TStartGlyph Start = TStartGlyph::Start;
 constexpr TStartGlyph Pause = TStartGlyph::Pause;
+// Not written by the command: the panel keeps the colour it was made with.
+constexpr TColor kLeft = kUnwrittenColor;
 
 const Row kRows[] = {
     {"idle start", From::Idle, true, Command::StartPause, true, false, clLime, clAqua, Pause, 0},
     {"idle start-all", From::Idle, true, Command::StartAll, true, false, clLime, clAqua, Pause, 0},
-    {"idle hidden start-all", From::Idle, false, Command::StartAll, false, false, clLime, clTeal,
+    {"idle hidden start-all", From::Idle, false, Command::StartAll, false, false, clLime, kLeft,
      Start, 0},
-    {"idle pause-all", From::Idle, true, Command::PauseAll, false, false, clGreen, clTeal, Start,
-     0},
+    {"idle pause-all", From::Idle, true, Command::PauseAll, false, false, kLeft, clTeal, Start, 0},
     {"idle stop-all", From::Idle, true, Command::StopAll, false, false, clGreen, clTeal, Start, 0},
     {"running pause", From::Running, true, Command::StartPause, false, true, clLime, clTeal, Start,
      0},

@@ -94,7 +94,14 @@ private slots:
         QVERIFY(std::abs(oneRight - eightRight) < 0.05);
     }
 
+    // Every printable character draws in our face, and the sheet of them is saved for
+    // looking at.
     void screenshot() {
+        const QFontMetrics metrics(ReadoutFont());
+        for (char c = '!'; c <= '~'; ++c) {
+            QVERIFY2(metrics.inFont(QChar(c)) && LitSpan(QString(QChar(c))).second >= 0,
+                     qPrintable(QString(QChar(c))));
+        }
         const QImage image = Render({"01:23:45", "0000 DAY", "DATE 2026-12-17", "Fri",
                                      "+00.00.00.000", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                                      "abcdefghijklmnopqrstuvwxyz", "!\"#$%&'()*+,-./:;<=>?@",

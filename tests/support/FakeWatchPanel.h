@@ -1,27 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/IWatchPanel.h"
+
+// A colour no panel is ever given, and a text no panel ever shows: what each part holds
+// until something writes it, so that a missing write cannot pass for the expected value.
+inline constexpr TColor kUnwrittenColor{1, 2, 3};
+inline constexpr char kUnwrittenText[] = "(unwritten)";
 
 // Records what was last written to each part of a panel, and how often the
 // readouts were redrawn, so tests can see exactly what the engine wrote.
 class FakeWatchPanel final : public IWatchPanel {
 public:
-    double SSCTime = 0.0;
-    std::int32_t DMTValue = 1'000'000;
-    TColor SSIColor = clTeal;
-    TColor SSCColor = clGreen;
-    TColor DMTColor = clGreen;
-    std::string DayCaption = "0000 Day";
-    std::string SeqCaption = "0";
-    std::string LastCaption = "00.00.00.000";
-    std::string DiffCaption = "+00.00.00.000";
-    TColor DayFontColor = clGreen;
-    TColor DiffFontColor = clGreen;
-    bool StopSnapEnabled = true;
-    TStartGlyph StartGlyph = TStartGlyph::Start;
+    double SSCTime = -1.0;
+    std::int32_t DMTValue = -1;
+    TColor SSIColor = kUnwrittenColor;
+    TColor SSCColor = kUnwrittenColor;
+    TColor DMTColor = kUnwrittenColor;
+    std::string DayCaption = kUnwrittenText;
+    std::string SeqCaption = kUnwrittenText;
+    std::string LastCaption = kUnwrittenText;
+    std::string DiffCaption = kUnwrittenText;
+    TColor DayFontColor = kUnwrittenColor;
+    TColor DiffFontColor = kUnwrittenColor;
+    // Empty until written; compare with a value (== false), never test it as a flag.
+    std::optional<bool> StopSnapEnabled;
+    std::optional<TStartGlyph> StartGlyph;
     int SSCWrites = 0;
     int DayCaptionWrites = 0;
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "support/PaintCounter.h"
+#include "support/PanelReadout.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/FramePacer.h"
@@ -39,8 +40,10 @@ QPoint OriginIn(const QWidget& frame, const QWidget& control) {
     return control.mapTo(&frame, QPoint(0, 0));
 }
 
-void SaveScreenshot(QWidget& widget, const QString& name) {
-    QVERIFY(widget.grab().save(QStringLiteral(STOPWATCH_SCREENSHOT_DIR "/") + name));
+// A picture of the widget, saved for looking at; null when it could not be saved.
+QImage SaveScreenshot(QWidget& widget, const QString& name) {
+    const QImage image = widget.grab().toImage();
+    return image.save(QStringLiteral(STOPWATCH_SCREENSHOT_DIR "/") + name) ? image : QImage();
 }
 
 }  // namespace
@@ -312,6 +315,7 @@ void TestFraClock::writesReachTheirOwnControls() {
     QVERIFY(frame.btnStart()->isEnabled());
 }
 
+// Each picture is read back, segment by segment in the colours just set.
 void TestFraClock::screenshots() {
     // The program registers the embedded readout face at start-up; without it Qt
     // substitutes one, which is fine for the readouts but not for looking at the labels.
@@ -319,7 +323,8 @@ void TestFraClock::screenshots() {
     TfraClock frame;
     frame.resize(393, 64);
     frame.SetStopSnapEnabled(false);
-    SaveScreenshot(frame, QStringLiteral("fraClock_initial.png"));
+    QCOMPARE(PanelReadout(SaveScreenshot(frame, "fraClock_initial.png"), frame, frame),
+             QString("00:00:00 000000 +1"));
 
     const std::int64_t counts = Seconds(1, 2, 3) + 456'789'000;
     frame.SetSSCTime(EngineDayValue(counts));
@@ -333,14 +338,16 @@ void TestFraClock::screenshots() {
     frame.SetSeqCaption("3");
     frame.SetLastCaption("01.01.58.120");
     frame.SetDiffCaption("+01.01.40.006");
-    SaveScreenshot(frame, QStringLiteral("fraClock_running.png"));
+    QCOMPARE(PanelReadout(SaveScreenshot(frame, "fraClock_running.png"), frame, frame),
+             QString("01:02:03 456789 +1"));
 
     frame.SetSSCSegmentColor(clGreen);
     frame.SetDMTSegmentColor(clGreen);
     frame.SetSSISegmentColor(clTeal);
     frame.SetStartGlyph(TStartGlyph::Start);
     frame.SetStopSnapEnabled(false);
-    SaveScreenshot(frame, QStringLiteral("fraClock_stopped.png"));
+    QCOMPARE(PanelReadout(SaveScreenshot(frame, "fraClock_stopped.png"), frame, frame),
+             QString("01:02:03 456789 +1"));
 }
 
 QTEST_MAIN(TestFraClock)

@@ -1,4 +1,3 @@
-#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 #include <stdexcept>
@@ -56,7 +55,6 @@ private slots:
     void glyphButtonShowsTheHalfForItsState();
     void buttonGlyphsHaveAGreyedDisabledLook();
     void commandImagesAreDistinctAtBothSizes();
-    void pictureSheet();
 };
 
 void TestControls::anyButtonOverAnIndicatorReportsIt() {
@@ -163,25 +161,6 @@ void TestControls::commandImagesAreDistinctAtBothSizes() {
         QVERIFY(CommandImage(-1, size).isNull());
         QVERIFY(CommandImage(kCommandImageCount, size).isNull());
     }
-}
-
-void TestControls::pictureSheet() {
-    // One row of the four button glyphs (enabled | disabled), one of the command
-    // images at 24 px, one at 16 px, on the toolbar's grey, for looking at.
-    QImage sheet(8 * 28, 3 * 30, QImage::Format_RGB32);
-    sheet.fill(QColor(240, 240, 240));
-    QPainter painter(&sheet);
-    int x = 2;
-    for (const QPixmap& glyph : {StartGlyph(), PauseGlyph(), StopGlyph(), SnapGlyph()}) {
-        painter.drawPixmap(x, 3, glyph);
-        x += 54;
-    }
-    for (int index = 0; index < kCommandImageCount; ++index) {
-        painter.drawPixmap(2 + index * 28, 33, CommandImage(index, kMiddleImageSize));
-        painter.drawPixmap(6 + index * 28, 66, CommandImage(index, kSmallImageSize));
-    }
-    painter.end();
-    QVERIFY(sheet.save(QStringLiteral(STOPWATCH_SCREENSHOT_DIR "/pictures.png")));
 }
 
 QTEST_MAIN(TestControls)

@@ -1,7 +1,6 @@
 // The command table: menu items, shortcuts, hot keys, toolbar buttons, radio
 // submenus and hints, each observed through what the command does.
 #include <QAction>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -45,7 +44,6 @@ private slots:
     void hints_data();
     void hints();
     void barsAndPanels();
-    void screenshots();
 
 private:
     TfrmMain& Window() { return stage_->Window(); }
@@ -500,20 +498,6 @@ void CommandTableTest::barsAndPanels() {
         left += widths[i];
     }
     QCOMPARE(bar->PanelText(1), QString("HWND"));
-}
-
-void CommandTableTest::screenshots() {
-    const QString folder = STOPWATCH_SCREENSHOT_DIR;
-    for (const char* menu : {"Watch1", "Snapshot1", "View1", "Option1", "Help1", "Refresh1",
-                             "ransparent1", "hreadPriority1"}) {
-        QMenu* popup = Menu(menu);
-        popup->popup(Window().mapToGlobal(QPoint(0, 0)));
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
-        QVERIFY(popup->grab().save(QDir(folder).filePath(QString("menu_%1.png").arg(menu))));
-        popup->hide();
-    }
-    Window().DisplayHint("Start all|Start all Stopwatch");
-    QVERIFY(Window().grab().save(QDir(folder).filePath("main_hint.png")));
 }
 
 QTEST_MAIN(CommandTableTest)

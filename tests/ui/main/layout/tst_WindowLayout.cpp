@@ -13,6 +13,7 @@
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
 #include "support/MainWindowRig.h"
+#include "support/PanelReadout.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -48,7 +49,7 @@ private:
     void ShowWatches(const QList<int>& watches);
     void Choose(const char* item) { Window().FindMenuItem(item)->trigger(); }
     void VerifyStack(const QList<int>& watches);
-    void Save(const QString& name);
+    QImage Save(const QString& name);
 
     QTemporaryDir fontFolder_;
     std::unique_ptr<MainWindowRig> rig_;
@@ -102,8 +103,10 @@ void WindowLayoutTest::VerifyStack(const QList<int>& watches) {
     }
 }
 
-void WindowLayoutTest::Save(const QString& name) {
-    QVERIFY(Window().grab().save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)));
+// A picture of the window, saved for looking at; null when it could not be saved.
+QImage WindowLayoutTest::Save(const QString& name) {
+    const QImage image = Window().grab().toImage();
+    return image.save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)) ? image : QImage();
 }
 
 void WindowLayoutTest::arrange_data() {
@@ -292,6 +295,7 @@ void WindowLayoutTest::dragByTheWindowBody() {
     QCOMPARE(rig_->systemMoves, moves);
 }
 
+// Each picture is read back: every panel's readouts in the colours of its watch's state.
 void WindowLayoutTest::screenshots() {
     TfrmMain& w = Window();
     ShowAndWait();
@@ -308,11 +312,23 @@ void WindowLayoutTest::screenshots() {
     w.btnStartClick(Panel(4)->btnStart());
     w.btnStopClick(Panel(6)->btnStop());
     QTest::qWait(50);
-    Save("main_all_watches.png");
-
-    Choose("oolbar1");
-    QTest::qWait(50);
-    Save("main_no_toolbar.png");
+    // Watch n ran from its start on: hours 8 + 7 + … + n, and 9 - n times 0.1234567 s.
+    const QStringList shown = {"36:00:00 987653", "35:00:00 864196", "33:00:00 740740",
+                               "30:00:00 617283", "26:00:00 493826", "21:00:00 370370",
+                               "15:00:00 246913", "08:00:00 123456"};
+    for (const char* picture : {"main_all_watches.png", "main_no_toolbar.png"}) {
+        if (picture == QStringLiteral("main_no_toolbar.png")) {
+            Choose("oolbar1");
+            QTest::qWait(50);
+        }
+        const QImage image = Save(picture);
+        for (int n = 1; n <= kWatchCount; ++n) {
+            QCOMPARE(PanelReadout(image, w, *Panel(n)), shown[n - 1] + QString(" +%1").arg(n));
+            const bool running = n != 4 && n != 6;
+            QCOMPARE(Panel(n)->SSC()->SegmentColor(), n == 6 ? clGreen : clLime);
+            QCOMPARE(Panel(n)->SSI()->SegmentColor(), running ? clAqua : clTeal);
+        }
+    }
 }
 
 QTEST_MAIN(WindowLayoutTest)

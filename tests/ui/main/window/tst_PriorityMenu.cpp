@@ -132,7 +132,7 @@ private slots:
         }
     }
 
-    // The check follows what the workers run at; a refusal is said in the status bar.
+    // The check follows what the tick threads run at; a refusal is said in the status bar.
     void choiceChecksThePriorityInEffect() {
         QFETCH(QStringList, choices);
         TfrmMain& w = rig_->frmMain;

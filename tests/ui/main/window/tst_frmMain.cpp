@@ -11,6 +11,7 @@
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
 #include "support/MainWindowRig.h"
+#include "support/PanelReadout.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -43,7 +44,7 @@ private slots:
 
 private:
     TfraClock* Panel(int n) const;
-    void Save(const QString& name);
+    QImage Save(const QString& name);
 
     QTemporaryDir fontFolder_;
     std::unique_ptr<MainWindowRig> rig_;
@@ -65,8 +66,10 @@ TfraClock* MainWindowTest::Panel(int n) const {
     return rig_->frmMain.FindPanel(QString("pnlWatch%1").arg(n));
 }
 
-void MainWindowTest::Save(const QString& name) {
-    QVERIFY(rig_->frmMain.grab().save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)));
+// A picture of the window, saved for looking at; null when it could not be saved.
+QImage MainWindowTest::Save(const QString& name) {
+    const QImage image = rig_->frmMain.grab().toImage();
+    return image.save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)) ? image : QImage();
 }
 
 void MainWindowTest::startUpState() {
@@ -142,7 +145,7 @@ void MainWindowTest::clockTurnsWithTheMicrosecondDigits() {
     w.Engine().ReadPerfFrequency();
     w.btnStartClick(Panel(1)->btnStart());
     counter.Now += nanoseconds;
-    w.Engine().RefreshWatch(1, true);
+    w.Engine().RefreshWatch(1, true, 0);
 
     const TClockReading r = ReadClock(Panel(1)->SSC()->Time());
     QCOMPARE(QString::asprintf("%02lld:%02d:%02d", static_cast<long long>(r.hours), r.minutes,
@@ -163,7 +166,7 @@ void MainWindowTest::refreshCommandWithoutADivisorTag() {
         w.actRefreshFreqExecute(sender);
         QCOMPARE(w.RefreshDivisor(), 1);
         w.ttTimersTimer9(nullptr);
-        w.Engine().RefreshWatch(1, false);
+        w.Engine().RefreshWatch(1, false, 1);
     }
 }
 
@@ -272,10 +275,14 @@ void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
     QCOMPARE(steps(), QList<qint64>(9, 0));
 }
 
+// Each picture is read back: watch 1's readouts in the colours of its state.
 void MainWindowTest::screenshots() {
     TfrmMain& w = rig_->frmMain;
     w.show();
-    Save("main_startup.png");
+    const TfraClock& panel = *Panel(1);
+    QCOMPARE(PanelReadout(Save("main_startup.png"), w, panel), QString("00:00:00 000000 +1"));
+    QCOMPARE(panel.SSC()->SegmentColor(), clGreen);
+    QCOMPARE(panel.SSI()->SegmentColor(), clTeal);
 
     FakeCounter& counter = rig_->counter;
     w.btnStartClick(Panel(1)->btnStart());
@@ -283,16 +290,22 @@ void MainWindowTest::screenshots() {
     w.Engine().RefreshWatch(1, true, 0);
     w.btnSnapClick(Panel(1)->btnSnap());
     QTest::qWait(50);
-    Save("main_running.png");
+    QCOMPARE(PanelReadout(Save("main_running.png"), w, panel), QString("01:02:03 456789 +1"));
+    QCOMPARE(panel.SSC()->SegmentColor(), clLime);
+    QCOMPARE(panel.SSI()->SegmentColor(), clAqua);
 
     w.btnStartClick(Panel(1)->btnStart());
     QTest::qWait(50);
-    Save("main_paused.png");
+    QCOMPARE(PanelReadout(Save("main_paused.png"), w, panel), QString("01:02:03 456789 +1"));
+    QCOMPARE(panel.SSC()->SegmentColor(), clLime);
+    QCOMPARE(panel.SSI()->SegmentColor(), clTeal);
 
     w.btnStartClick(Panel(1)->btnStart());
     w.btnStopClick(Panel(1)->btnStop());
     QTest::qWait(50);
-    Save("main_stopped.png");
+    QCOMPARE(PanelReadout(Save("main_stopped.png"), w, panel), QString("01:02:03 456789 +1"));
+    QCOMPARE(panel.SSC()->SegmentColor(), clGreen);
+    QCOMPARE(panel.SSI()->SegmentColor(), clTeal);
 }
 
 QTEST_MAIN(MainWindowTest)
