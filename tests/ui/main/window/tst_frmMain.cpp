@@ -165,7 +165,7 @@ void MainWindowTest::refreshCommandWithoutADivisorTag() {
         w.findChild<QAction*>("mnuR5")->trigger();
         w.actRefreshFreqExecute(sender);
         QCOMPARE(w.RefreshDivisor(), 1);
-        w.ttTimersTimer9(nullptr);
+        w.ttTimersTimer9(nullptr, 1);
         w.Engine().RefreshWatch(1, false, 1);
     }
 }
