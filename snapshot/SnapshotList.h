@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -59,9 +60,19 @@ public:
     // Lines first .. last - 1 joined by '\n', without a '\n' after the last one.
     std::string_view Text(std::size_t first, std::size_t last) const;
 
-private:
+    // Where `line` starts in the text of the whole list.
     std::size_t Start(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1]; }
+    // The line that holds byte `offset` of the whole list's text (a line's '\n' is its
+    // own); size() past the end.
+    std::size_t LineAt(std::size_t offset) const {
+        return static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end(), offset) -
+                                        ends_.begin());
+    }
+    // No byte beyond ASCII in any line: every character is one byte.
+    bool Ascii() const { return ascii_; }
 
+private:
     std::string text_;
     std::vector<std::uint64_t> ends_;  // one past each line's '\n'
+    bool ascii_ = true;
 };

@@ -2,16 +2,14 @@
 // bursts that a client process per command could not deliver.
 //   command_burst WINDOW post CODE COUNT   posts COUNT command messages, then returns
 //   command_burst WINDOW time CODE COUNT   sends COUNT, each waiting for its reply, and
-//                                          prints the median and slowest round trip in ms
+//                                          prints each round trip in ms, one a line
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/window/CommandMessageProtocol.h"
 
@@ -65,7 +63,6 @@ bool AwaitReply(const Link& link, std::uint32_t cookie) {
 }
 
 int Time(const Link& link, std::int32_t code, long count) {
-    std::vector<double> ms;
     for (long i = 0; i < count; ++i) {
         const auto cookie = static_cast<std::uint32_t>(i + 1);
         const auto start = std::chrono::steady_clock::now();
@@ -74,12 +71,10 @@ int Time(const Link& link, std::int32_t code, long count) {
             std::fprintf(stderr, "command_burst: connection lost\n");
             return 1;
         }
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+        std::printf("%.3f\n", std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%.3f %.3f\n", ms[ms.size() / 2], ms.back());
     return 0;
 }
 

@@ -35,6 +35,12 @@ TEST(SnapshotListTest, LinesAndRunsReadBackAsStored) {
         ASSERT_EQ(list.size(), lines.size());
         EXPECT_EQ(LinesOf(list), lines);
         EXPECT_EQ(list.back(), lines.back());
+        // A line owns its bytes and its '\n'.
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_EQ(list.LineAt(list.Start(line)), line);
+            EXPECT_EQ(list.LineAt(list.Start(line) + lines[line].size()), line);
+        }
+        EXPECT_EQ(list.Ascii(), &lines != &cases.back()) << "only the last case is beyond ASCII";
         for (std::size_t first = 0; first <= lines.size(); ++first) {
             for (std::size_t last = first; last <= lines.size(); ++last) {
                 EXPECT_EQ(list.Text(first, last), Joined(lines, first, last))

@@ -1,5 +1,6 @@
 #include "ui/snapshot/TSnapshotMemo.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -10,8 +11,10 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "snapshot/SnapshotList.h"
+#include "ui/snapshot/TSnapshotMemoAccessible.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ std::size_t ByteOffset(std::string_view line, qsizetype column) {
 }  // namespace
 
 TSnapshotMemo::TSnapshotMemo(QWidget* parent) : QAbstractScrollArea(parent) {
+    // Assistive tools read the lists through an interface of their own.
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(&TSnapshotMemoAccessible::Create), true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -76,8 +82,15 @@ void TSnapshotMemo::copy() const {
 }
 
 QString TSnapshotMemo::SelectedText() const {
-    const Position from = Clamped(std::min(anchor_, cursor_));
-    const Position to = Clamped(std::max(anchor_, cursor_));
+    return TextBetween(anchor_, cursor_);
+}
+
+QString TSnapshotMemo::TextBetween(Position from, Position to) const {
+    from = Clamped(from);
+    to = Clamped(to);
+    if (to < from) {
+        std::swap(from, to);
+    }
     if (from == to) {
         return {};
     }
@@ -87,6 +100,50 @@ QString TSnapshotMemo::SelectedText() const {
     text.remove_suffix(last.size() - ByteOffset(last, to.column));
     text.remove_prefix(ByteOffset((*lines_)[from.line], from.column));
     return FromUtf8(text);
+}
+
+void TSnapshotMemo::Select(Position anchor, Position cursor) {
+    anchor_ = Clamped(anchor);
+    cursor_ = Clamped(cursor);
+    viewport()->update();
+}
+
+qsizetype TSnapshotMemo::OffsetOf(Position position) const {
+    position = Clamped(position);
+    if (LineCount() == 0) {
+        return 0;
+    }
+    // A byte is a character in an ASCII list; otherwise count the characters before.
+    const qsizetype lineStart =
+        lines_->Ascii()      ? static_cast<qsizetype>(lines_->Start(position.line))
+        : position.line == 0 ? 0
+                             : FromUtf8(lines_->Text(0, position.line)).size() + 1;
+    return lineStart + position.column;
+}
+
+TSnapshotMemo::Position TSnapshotMemo::PositionOf(qsizetype offset) const {
+    const std::size_t count = LineCount();
+    if (count == 0 || offset <= 0) {
+        return {};
+    }
+    if (lines_->Ascii()) {
+        const auto at = static_cast<std::size_t>(offset);
+        const std::size_t line = lines_->LineAt(at);
+        return Clamped(
+            {line, static_cast<qsizetype>(at - lines_->Start(std::min(line, count - 1)))});
+    }
+    for (std::size_t line = 0; line < count; ++line) {
+        const qsizetype length = LineText(line).size();
+        if (offset <= length) {
+            return {line, offset};
+        }
+        offset -= length + 1;
+    }
+    return Clamped({count, 0});
+}
+
+void TSnapshotMemo::ScrollToLine(std::size_t line) {
+    verticalScrollBar()->setValue(static_cast<int>(std::min(line, LineCount())));
 }
 
 QString TSnapshotMemo::toPlainText() const {

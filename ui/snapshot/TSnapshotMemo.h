@@ -27,14 +27,34 @@ public:
     void ShowLines(const SnapshotList& lines);
     void ClearLines();
 
+    // A place in the text: before the character at `column` (in UTF-16 units) of `line`.
+    struct Position {
+        std::size_t line = 0;
+        qsizetype column = 0;
+        auto operator<=>(const Position&) const = default;
+    };
+
     void selectAll();
     void copy() const;
     QString SelectedText() const;
     // Every line shown, joined by '\n'.
     QString toPlainText() const;
+
+    std::size_t LineCount() const;
+    QString LineText(std::size_t line) const;
+    Position Anchor() const { return anchor_; }
+    Position Cursor() const { return cursor_; }
+    void Select(Position anchor, Position cursor);
+    QString TextBetween(Position from, Position to) const;
+    // Positions as offsets into toPlainText().
+    qsizetype OffsetOf(Position position) const;
+    Position PositionOf(qsizetype offset) const;
+    // The place nearest `point` of the viewport.
+    Position PositionAt(QPoint point) const;
     // Where the character at `column` of `line` is drawn, in the viewport; empty when it
     // is not on screen.
     QRect CharacterRect(std::size_t line, qsizetype column) const;
+    void ScrollToLine(std::size_t line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,20 +67,11 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    struct Position {
-        std::size_t line = 0;
-        qsizetype column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
-
-    std::size_t LineCount() const;
-    QString LineText(std::size_t line) const;
     int Columns() const;
     int RowHeight() const;
     qsizetype RowsOf(const QString& text) const;
     std::size_t FirstLineOfLastPage() const;
     void UpdateScrollRange(bool toBottom);
-    Position PositionAt(QPoint point) const;
     Position Clamped(Position position) const;
     void DrawRow(class QPainter& painter, const QString& row, int y, qsizetype selectedFrom,
                  qsizetype selectedTo) const;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QScrollBar>
 #include <QtTest>
 #include <string>
@@ -134,6 +135,45 @@ private slots:
         QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           edge(toLine, toColumn));
         QCOMPARE(memo.SelectedText(), selected);
+    }
+
+    // Assistive tools read the text and its selection with offsets into the whole text,
+    // counted in characters: the same in a list beyond ASCII as in a plain one.
+    void accessibleTextMatchesTheLines_data() {
+        QTest::addColumn<Lines>("lines");
+        QTest::newRow("ASCII") << Lines{"       1 = 00:00:05.250", "", "STOP     = 00:00:12.500"};
+        QTest::newRow("beyond ASCII")
+            << Lines{"       1 = 00\u202F00\u202F05.250", "", "STOP     = 00:00:12,500"};
+    }
+    void accessibleTextMatchesTheLines() {
+        QFETCH(Lines, lines);
+        TSnapshotMemo memo;
+        memo.setAccessibleName(QStringLiteral("Snapshots of watch 1"));
+        const SnapshotList list = ListOf(lines);
+        memo.ShowLines(list);
+        const QString full = FullCopy(lines);
+
+        QAccessibleInterface* list11y = QAccessible::queryAccessibleInterface(&memo);
+        QVERIFY(list11y != nullptr);
+        QCOMPARE(list11y->role(), QAccessible::EditableText);
+        QVERIFY(list11y->state().readOnly);
+        QCOMPARE(list11y->text(QAccessible::Name), QStringLiteral("Snapshots of watch 1"));
+        QAccessibleTextInterface* text = list11y->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), full.size());
+        const QList<std::pair<int, int>> ranges = {
+            {0, int(full.size())}, {11, 20}, {20, 26}, {23, 24}, {24, 40}};
+        for (const auto& [from, to] : ranges) {
+            QCOMPARE(text->text(from, to), full.mid(from, to - from));
+            text->setSelection(0, from, to);
+            QCOMPARE(memo.SelectedText(), full.mid(from, to - from));
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(from, to));
+        }
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
     }
 };
 
