@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWidget>
 #include <cstdio>
 #include <string>
@@ -78,7 +79,9 @@ void BM_SelectAllCopy(benchmark::State& state) {
     for (auto _ : state) {
         Press(memo, Qt::Key_A);
         Press(memo, Qt::Key_C);
-        benchmark::DoNotOptimize(QGuiApplication::clipboard()->text().size());
+        // The bytes a reader on another program receives.
+        benchmark::DoNotOptimize(
+            QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).size());
         state.PauseTiming();
         QGuiApplication::clipboard()->clear();
         state.ResumeTiming();

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -75,10 +76,16 @@ void TSnapshotMemo::selectAll() {
 }
 
 void TSnapshotMemo::copy() const {
-    const QString text = SelectedText();
-    if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
+    const std::string_view text = StoredBetween(anchor_, cursor_);
+    if (text.empty()) {
+        return;
     }
+    // The stored UTF-8 as it is, copied once: the clipboard hands it out unconverted,
+    // where a QString would take twice the memory and a conversion each way.
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/plain"),
+                  QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 QString TSnapshotMemo::SelectedText() const {
@@ -86,6 +93,10 @@ QString TSnapshotMemo::SelectedText() const {
 }
 
 QString TSnapshotMemo::TextBetween(Position from, Position to) const {
+    return Decoded(StoredBetween(from, to));
+}
+
+std::string_view TSnapshotMemo::StoredBetween(Position from, Position to) const {
     from = Clamped(from);
     to = Clamped(to);
     if (to < from) {
@@ -94,12 +105,12 @@ QString TSnapshotMemo::TextBetween(Position from, Position to) const {
     if (from == to) {
         return {};
     }
-    // The stored text of the lines spanned, cut at both ends, converted once.
+    // The stored text of the lines spanned, cut at both ends.
     std::string_view text = lines_->Text(from.line, to.line + 1);
     const std::string_view last = (*lines_)[to.line];
     text.remove_suffix(last.size() - ByteOffset(last, to.column));
     text.remove_prefix(ByteOffset((*lines_)[from.line], from.column));
-    return FromUtf8(text);
+    return text;
 }
 
 void TSnapshotMemo::Select(Position anchor, Position cursor) {
@@ -147,7 +158,7 @@ void TSnapshotMemo::ScrollToLine(std::size_t line) {
 }
 
 QString TSnapshotMemo::toPlainText() const {
-    return LineCount() == 0 ? QString() : FromUtf8(lines_->Text(0, LineCount()));
+    return LineCount() == 0 ? QString() : Decoded(lines_->Text(0, LineCount()));
 }
 
 QRect TSnapshotMemo::CharacterRect(std::size_t line, qsizetype column) const {
@@ -289,8 +300,15 @@ std::size_t TSnapshotMemo::LineCount() const {
     return lines_ == nullptr ? 0 : std::min(shown_, lines_->size());
 }
 
+QString TSnapshotMemo::Decoded(std::string_view text) const {
+    // ASCII widens to UTF-16 several times faster than UTF-8 decodes: it counts with a
+    // million lines on the clipboard.
+    return lines_->Ascii() ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+                           : FromUtf8(text);
+}
+
 QString TSnapshotMemo::LineText(std::size_t line) const {
-    return FromUtf8((*lines_)[line]);
+    return Decoded((*lines_)[line]);
 }
 
 int TSnapshotMemo::Columns() const {

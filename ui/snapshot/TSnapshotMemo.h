@@ -5,6 +5,7 @@
 #include <QString>
 #include <compare>
 #include <cstddef>
+#include <string_view>
 
 class SnapshotList;
 
@@ -67,6 +68,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    QString Decoded(std::string_view text) const;
+    // The stored bytes from one place to another, in either order.
+    std::string_view StoredBetween(Position from, Position to) const;
     int Columns() const;
     int RowHeight() const;
     qsizetype RowsOf(const QString& text) const;
