@@ -50,6 +50,7 @@ public:
         const std::size_t start = Start(line);
         return {text_.data() + start, ends_[line] - 1 - start};
     }
+    std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }

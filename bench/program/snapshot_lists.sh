@@ -19,10 +19,8 @@ short=10
 samples=200
 no_command=999  # a code without a command: its reply says that everything before it ran
 
-export DISPLAY=":$((90 + RANDOM % 100))"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
 # The program measured, and a second one whose list stays short: round trips on the two
 # are taken in turns, so that both meet the same load on the machine.
 "$program" >/dev/null 2>&1 &
@@ -34,9 +32,18 @@ sleep 2
 
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$pid/status"; }
 now() { date +%s.%N; }
-main_window() { xdotool search --all --pid "$1" --name '^Stopwatch$' | head -1; }
-window="$(main_window "$pid")"
-reference_window="$(main_window "$reference")"
+find_window() { # pid name: waits for the program's window of that title
+    local id=""
+    for _ in $(seq 1 100); do
+        id="$( (xdotool search --all --pid "$1" --name "^$2\$" || true) | head -1)"
+        [ -z "$id" ] || break
+        sleep 0.1
+    done
+    [ -n "$id" ] || { echo "no window '$2' of process $1" >&2; exit 1; }
+    echo "$id"
+}
+window="$(find_window "$pid" Stopwatch)"
+reference_window="$(find_window "$reference" Stopwatch)"
 post() { # window count
     "$burst" "$1" post 1 "$2"
     "$send" --window "$1" --timeout 3600 "$no_command" >/dev/null
@@ -75,7 +82,7 @@ kill "$reference"
 
 # Ctrl+A, Ctrl+C in the list of the viewer's tab #1. Nothing owns the clipboard before,
 # so the first answer comes from the program, once it has the text.
-viewer="$(xdotool search --all --pid "$pid" --name '^View Snapshot$' | head -1)"
+viewer="$(find_window "$pid" "View Snapshot")"
 xdotool windowfocus --sync "$viewer"
 xdotool mousemove --window "$viewer" --sync 296 150 click 1
 expected=$((lines + samples - 1))  # newlines between the lines of the list
