@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "snapshot/SnapshotList.h"
 
 class IWatchPanel;
 
@@ -15,7 +15,7 @@ struct TWatchState {
     std::int64_t LastElapsedCount = 0;    // same value; the pause step keeps this one
     std::int64_t FirstSnapshotCount = 0;  // reference of the current snapshot series
     std::int64_t LastDayShown = 0;
-    std::vector<std::string> Snapshots;
+    SnapshotList Snapshots;
     std::int32_t SnapshotCount = 0;
     std::int64_t TickCount = 0;  // paces the redraws
     IWatchPanel* Panel = nullptr;

@@ -125,12 +125,12 @@ void WatchEngine::ResetWatch(int watch, bool InStopAll) {
 }
 
 bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
-    const std::vector<std::string>& lines = Watch(watch).Snapshots;
+    const SnapshotList& lines = Watch(watch).Snapshots;
     const std::size_t before = lines.size();
     const bool recorded = ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
     if (snapshotLineListener_) {
         for (std::size_t i = before; i < lines.size(); ++i) {
-            snapshotLineListener_(watch, lines[i]);
+            snapshotLineListener_(watch, std::string(lines[i]));
         }
     }
     return recorded;
@@ -256,7 +256,7 @@ void WatchEngine::SnapAll() {
     }
 }
 
-const std::vector<std::string>& WatchEngine::Snapshots(int watch) const {
+const SnapshotList& WatchEngine::Snapshots(int watch) const {
     return Watch(watch).Snapshots;
 }
 

@@ -54,7 +54,7 @@ public:
     // Told of every line added to a snapshot list, the stop and separator lines too.
     void SetSnapshotLineListener(std::function<void(int watch, const std::string& line)> listener);
 
-    const std::vector<std::string>& Snapshots(int watch) const override;
+    const SnapshotList& Snapshots(int watch) const override;
     void ClearSnapshots(int watch) override;
 
 private:

@@ -25,7 +25,7 @@ bool TakeSnapshot(TWatchState& watch, std::int64_t PerfFrequency, bool IsStop,
     watch.Snapshots.push_back(
         SnapshotLine(watch.SnapshotCount, IsStop, elapsed, difference, PerfFrequency, separators));
     if (IsStop) {
-        watch.Snapshots.emplace_back(kSeparatorLine);
+        watch.Snapshots.push_back(kSeparatorLine);
     }
     return true;
 }

@@ -1,14 +1,19 @@
-// Latency of a snapshot command with auto-show: one line appended to a watch's list,
-// then ShowSnapshots(1, true) on a real viewer (offscreen), against the lines stored.
+// The snapshot lists at scale, on a real viewer (offscreen): a snapshot command with
+// auto-show, Ctrl+A and Ctrl+C of a whole list, and the memory a stored line takes.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
-#include <QScrollBar>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QWidget>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "snapshot/SnapshotList.h"
 #include "tests/ui/snapshot/FakeSnapshotStore.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 #include "ui/snapshot/ufrmSnapshot.h"
@@ -40,6 +45,7 @@ struct Rig {
     void Snapshot() { store.List(1).push_back(SnapshotLine(next++)); }
 };
 
+// One line appended to watch 1's list, then ShowSnapshots(1, true).
 void BM_SnapshotThenShow(benchmark::State& state) {
     Rig rig(state.range(0));
     for (auto _ : state) {
@@ -61,29 +67,51 @@ void BM_SnapshotThenShowPainted(benchmark::State& state) {
     }
 }
 
-// For comparison: copying all eight lists in full on every snapshot.
-void BM_SnapshotThenFullCopy(benchmark::State& state) {
+void Press(QWidget* widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// Ctrl+A, Ctrl+C in watch 1's list, until the clipboard hands out the text.
+void BM_SelectAllCopy(benchmark::State& state) {
     Rig rig(state.range(0));
+    TSnapshotMemo* memo = rig.viewer.FindMemo(QStringLiteral("memW1"));
     for (auto _ : state) {
-        rig.Snapshot();
-        for (int w = 1; w <= 8; ++w) {
-            std::string text;
-            for (const std::string& line : rig.store.Snapshots(w)) {
-                text += line;
-                text += '\n';
-            }
-            TSnapshotMemo* memo = rig.viewer.FindMemo(QStringLiteral("memW%1").arg(w));
-            memo->setPlainText(QString::fromStdString(text));
-            memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
-        }
+        Press(memo, Qt::Key_A);
+        Press(memo, Qt::Key_C);
+        // The bytes a reader on another program receives.
+        benchmark::DoNotOptimize(
+            QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).size());
         state.PauseTiming();
-        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
         state.ResumeTiming();
     }
 }
 
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Heap bytes per stored line of 86 characters, in the engine's list and, for
+// comparison, as one string per line.
+template <typename List>
+void BM_StoredLineBytes(benchmark::State& state) {
+    const auto lines = static_cast<long>(state.range(0));
+    for (auto _ : state) {
+        const std::size_t before = HeapInUse();
+        List list;
+        for (long n = 1; n <= lines; ++n) {
+            list.push_back(SnapshotLine(n));
+        }
+        state.counters["bytes_per_line"] =
+            static_cast<double>(HeapInUse() - before) / static_cast<double>(lines);
+        benchmark::DoNotOptimize(list.size());
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* bench) {
-    bench->Arg(0)->Arg(1'000)->Arg(10'000)->Arg(100'000);
+    bench->Arg(10)->Arg(1'000)->Arg(100'000)->Arg(1'000'000);
     bench->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
@@ -91,7 +119,9 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_SnapshotThenShow)->Apply(Sizes)->Iterations(200);
 BENCHMARK(BM_SnapshotThenShowPainted)->Apply(Sizes)->Iterations(200);
-BENCHMARK(BM_SnapshotThenFullCopy)->Apply(Sizes)->Iterations(10);
+BENCHMARK(BM_SelectAllCopy)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoredLineBytes<SnapshotList>)->Arg(1'000'000)->Iterations(1);
+BENCHMARK(BM_StoredLineBytes<std::vector<std::string>>)->Arg(1'000'000)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -51,9 +50,12 @@ ProgramLook Look(EmbeddedProgram& program) {
     ProgramLook look{{}, program.Viewer().isVisible(), Tabs(program)->currentIndex()};
     for (int n = 1; n <= kWatchCount; ++n) {
         const TWatchState& w = program.Watch(n);
-        look.watches.push_back({w.Running, program.Main().ttTimers().Enabled(n),
-                                program.Main().IsPanelVisible(n), w.ElapsedCount, w.SnapshotCount,
-                                w.Snapshots});
+        look.watches.push_back({w.Running,
+                                program.Main().ttTimers().Enabled(n),
+                                program.Main().IsPanelVisible(n),
+                                w.ElapsedCount,
+                                w.SnapshotCount,
+                                {w.Snapshots.begin(), w.Snapshots.end()}});
     }
     return look;
 }
@@ -319,7 +321,8 @@ private slots:
             "answered in %lld ms",
             sentMs, ranMs, clock.elapsed());
 
-        const std::vector<std::string>& lines = program.Lines(1);
+        const SnapshotList& stored = program.Lines(1);
+        const std::vector<std::string> lines(stored.begin(), stored.end());
         QCOMPARE(lines.size(), 2U * kHalf + 1);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string number = std::to_string(i + 1);
@@ -335,8 +338,8 @@ private slots:
             QCOMPARE(Counts(lines[i]), paused);
         }
         QVERIFY(Counts(lines.back()) >= paused);
-        QCOMPARE(program.Viewer().FindMemo("memW1")->document()->blockCount(),
-                 static_cast<int>(lines.size()));
+        QCOMPARE(program.Viewer().FindMemo("memW1")->toPlainText(),
+                 QString::fromStdString(std::string(stored.Text(0, stored.size()))));
     }
 
 private:

@@ -97,8 +97,11 @@ TEST_F(ReadBackTest, ListenerHearsEveryAddedLineInOrder) {
     const auto& five = engine.Snapshots(5);
     ASSERT_EQ(two.size(), 2U);
     ASSERT_EQ(five.size(), 3U);
-    const std::vector<std::pair<int, std::string>> expected = {
-        {2, two[0]}, {2, two[1]}, {5, five[0]}, {5, five[1]}, {5, five[2]}};
+    const std::vector<std::pair<int, std::string>> expected = {{2, std::string(two[0])},
+                                                               {2, std::string(two[1])},
+                                                               {5, std::string(five[0])},
+                                                               {5, std::string(five[1])},
+                                                               {5, std::string(five[2])}};
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(five[2], "==========");
 }

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "support/FakeWatchPanel.h"
+#include "support/SnapshotListOf.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
 
 constexpr std::int64_t kFrequency = 10'000'000;
 
@@ -48,7 +47,7 @@ TEST_F(TakeSnapshotTest, WorkedSeriesThenStopThenNewSeries) {
     EXPECT_EQ(panel.DiffCaption, "+01.01.09.500");
     EXPECT_EQ(watch.SnapshotCount, 4);
     EXPECT_EQ(
-        watch.Snapshots,
+        LinesOf(watch.Snapshots),
         (Lines{
             "       1 = 00:01:00.500[     60.500000s]<+00.00.00.000000>(       605000000/10000000)",
             "       2 = 00:02:03.457[    123.456789s]<+00.01.02.956789>(      1234567893/10000000)",
@@ -74,7 +73,7 @@ TEST_F(TakeSnapshotTest, WorkedSeriesThenStopThenNewSeries) {
 TEST_F(TakeSnapshotTest, StopWithoutSnapshotClosesAOneLineSeries) {
     ASSERT_TRUE(Snap(90'000 * kFrequency, true));
     EXPECT_EQ(
-        watch.Snapshots,
+        LinesOf(watch.Snapshots),
         (Lines{
             "STOP     = 01:00:00.000[  90000.000000s]<+00.00.00.000000>(    900000000000/10000000)",
             "==========",

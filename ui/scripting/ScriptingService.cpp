@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <string>
+#include <string_view>
 
 #include "engine/WatchEngine.h"
 #include "platform/ScriptingBus.h"
@@ -62,8 +63,8 @@ QVariantList Elapsed(const Windows& w, int watch) {
 
 QVariantList Lines(const Windows& w, int watch) {
     QStringList lines;
-    for (const std::string& line : w.main.Engine().Snapshots(watch)) {
-        lines << QString::fromStdString(line);
+    for (const std::string_view line : w.main.Engine().Snapshots(watch)) {
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     }
     return {lines};
 }

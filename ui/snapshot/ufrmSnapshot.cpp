@@ -1,6 +1,7 @@
 #include "ui/snapshot/ufrmSnapshot.h"
 #include "ui/WindowFont.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "engine/TWatchState.h"
 #include "snapshot/SnapshotStore.h"
@@ -56,6 +58,7 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
         memo->setObjectName(MemoName(w));
         memo->setAccessibleName(QStringLiteral("Snapshots of watch %1").arg(w));
         memo->installEventFilter(this);
+        memos_.push_back(memo);
         auto* fill = new QVBoxLayout(page);
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(memo);
@@ -85,6 +88,7 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
     layout->addWidget(pgcTimers_);
     layout->addWidget(Panel1_);
 
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { activationAsked_ = false; });
     FormCreate();
 }
 
@@ -109,24 +113,31 @@ QPushButton* TfrmSnapshot::AddButton(const char* name, const char* caption, int 
 }
 
 void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
+    // The boxes live as long as the viewer: looking each one up by name on every
+    // snapshot cost more than all the rest of a refresh.
     for (int w = 1; w <= kWatchCount; ++w) {
-        TSnapshotMemo* memo = FindMemo(MemoName(w));
-        if (memo == nullptr) {
-            continue;
-        }
+        TSnapshotMemo* memo = memos_[static_cast<std::size_t>(w - 1)];
         memo->MakeReadOnly();
         memo->ShowLines(store_.Snapshots(w));
     }
     if (watch >= 1 && watch <= kWatchCount) {
         pgcTimers_->setCurrentIndex(watch - 1);
     }
-    if (Show && !isVisible()) {
+    // A viewer shown now takes the focus from the main window a little later.
+    const bool showing = Show && !isVisible();
+    if (showing) {
         show();
     }
     // The main window ends up in front of the viewer, also right after showing it.
     mainWindow_->show();
     mainWindow_->raise();
-    mainWindow_->activateWindow();
+    // Activating waits for the X server, and the answer queues behind the commands
+    // already sent: a burst of scripted snapshots would wait once per snapshot. One
+    // request stands until the focus moves.
+    if (showing || (!mainWindow_->isActiveWindow() && !activationAsked_)) {
+        mainWindow_->activateWindow();
+        activationAsked_ = true;
+    }
 }
 
 TSnapshotMemo* TfrmSnapshot::FindMemo(const QString& name) const {
@@ -135,9 +146,7 @@ TSnapshotMemo* TfrmSnapshot::FindMemo(const QString& name) const {
 
 void TfrmSnapshot::ClearSnapshots(int watch) {
     store_.ClearSnapshots(watch);
-    if (TSnapshotMemo* memo = FindMemo(MemoName(watch))) {
-        memo->ClearLines();
-    }
+    memos_[static_cast<std::size_t>(watch - 1)]->ClearLines();
 }
 
 void TfrmSnapshot::SetAlphaBlendValue(int alpha) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 class ISnapshotStore;
 class QIcon;
@@ -9,8 +10,8 @@ class QPushButton;
 class QTabWidget;
 class TSnapshotMemo;
 
-// The snapshot viewer: one tab per watch, each with a read-only copy of that watch's
-// snapshot list. Created hidden, hidden (never destroyed) when closed.
+// The snapshot viewer: one tab per watch, each showing that watch's snapshot list, read
+// only, as it stood at the latest refresh. Created hidden, hidden (never destroyed) when closed.
 //
 // Give it no QObject parent: a window owned by the main window would be kept above
 // it, and the viewer must let the main window come to the front.
@@ -23,8 +24,8 @@ public:
     // every tab.
     TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIcon& tabIcon);
 
-    // Copies all eight lists into the boxes; watch 1..8 selects its tab (-1: the
-    // active tab stays); Show shows a hidden viewer.
+    // Refreshes all eight lists; watch 1..8 selects its tab (-1: the active tab stays);
+    // Show shows a hidden viewer.
     void ShowSnapshots(int watch, bool Show);
     // The text box of that component name, or none.
     TSnapshotMemo* FindMemo(const QString& name) const;
@@ -52,9 +53,11 @@ private:
     ISnapshotStore& store_;
     QWidget* mainWindow_;
     QTabWidget* pgcTimers_ = nullptr;
+    std::vector<TSnapshotMemo*> memos_;  // memW1 .. memW8
     QWidget* Panel1_ = nullptr;
     QPushButton* btnSave_ = nullptr;
     QPushButton* btnOK_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
     bool centred_ = false;
+    bool activationAsked_ = false;  // the main window's, since the focus last moved
 };

@@ -25,7 +25,7 @@ public:
     TfrmSnapshot& Viewer() { return frmSnapshot_; }
     WatchEngine& Engine() { return frmMain_.Engine(); }
     const TWatchState& Watch(int watch) { return Engine().Watch(watch); }
-    const std::vector<std::string>& Lines(int watch) { return Engine().Snapshots(watch); }
+    const SnapshotList& Lines(int watch) { return Engine().Snapshots(watch); }
 
     // The handle text of status panel 2, as a user hands it to stopwatch-send.
     QString Handle() const { return frmMain_.HandleText(); }

@@ -179,7 +179,7 @@ void AccessibilityTest::snapshotListsReadTheirLines() {
     QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()),
-             QString::fromStdString(w.Engine().Snapshots(1).front()));
+             QString::fromStdString(std::string(w.Engine().Snapshots(1).front())));
     w.AttachWindows(nullptr, nullptr);
 }
 

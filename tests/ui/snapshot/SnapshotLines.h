@@ -4,9 +4,8 @@
 #include <QStringList>
 
 #include <string>
-#include <vector>
 
-using Lines = std::vector<std::string>;
+#include "support/SnapshotListOf.h"
 
 // What a text box shows for a list: its lines, one per line.
 inline QString FullCopy(const Lines& lines) {

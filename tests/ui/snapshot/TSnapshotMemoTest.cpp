@@ -1,6 +1,5 @@
+#include <QAccessible>
 #include <QScrollBar>
-#include <QSignalSpy>
-#include <QTextDocument>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -8,13 +7,11 @@
 #include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
-namespace {}  // namespace
-
 class TSnapshotMemoTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    // The box is refreshed with each state in turn and must then equal a full copy.
+    // One list is refreshed with each state in turn; the box must then show it all.
     void refreshesMatchFullCopy_data() {
         QTest::addColumn<QList<Lines>>("states");
         QTest::newRow("grows in steps")
@@ -31,8 +28,10 @@ private slots:
     void refreshesMatchFullCopy() {
         QFETCH(QList<Lines>, states);
         TSnapshotMemo memo;
+        SnapshotList list;
         for (qsizetype i = 0; i < states.size(); ++i) {
-            memo.ShowLines(states[i]);
+            list = ListOf(states[i]);
+            memo.ShowLines(list);
             QVERIFY2(memo.toPlainText() == FullCopy(states[i]),
                      qPrintable(QStringLiteral("state %1: \"%2\"").arg(i).arg(memo.toPlainText())));
         }
@@ -40,33 +39,29 @@ private slots:
 
     void clearedBoxTakesANewListFromItsStart() {
         TSnapshotMemo memo;
-        memo.ShowLines({"a", "b"});
+        SnapshotList list = ListOf({"a", "b"});
+        memo.ShowLines(list);
         memo.ClearLines();
         QVERIFY(memo.toPlainText().isEmpty());
-        memo.ShowLines({"1"});
+        list = ListOf({"1"});
+        memo.ShowLines(list);
         QCOMPARE(memo.toPlainText(), QStringLiteral("1"));
     }
 
-    // A refresh must cost the same with many lines shown as with few: appending one
-    // line to a long list touches only that line.
-    void growingListAppendsOnlyTheNewLines() {
+    // The box shows the list as it stood at the refresh: lines taken since show up at
+    // the next one, and a list emptied meanwhile shows nothing that is gone.
+    void showsTheListAsAtTheLatestRefresh() {
         TSnapshotMemo memo;
-        Lines lines = Numbered(1000);
-        memo.ShowLines(lines);
-        QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
-        lines.push_back("1001 = new");
-        memo.ShowLines(lines);
-        int removed = 0;
-        int added = 0;
-        for (const QList<QVariant>& change : changes) {
-            removed += change.at(1).toInt();
-            added += change.at(2).toInt();
-        }
-        QCOMPARE(removed, 0);
-        QCOMPARE(added, int(std::string("\n1001 = new").size()));
-        changes.clear();
-        memo.ShowLines(lines);
-        QCOMPARE(changes.count(), 0);
+        SnapshotList list = ListOf(Numbered(3));
+        memo.ShowLines(list);
+        list.push_back("4 = new");
+        QCOMPARE(memo.toPlainText(), FullCopy(Numbered(3)));
+        memo.ShowLines(list);
+        QCOMPARE(memo.toPlainText(), FullCopy(LinesOf(list)));
+        memo.selectAll();
+        list.clear();
+        QVERIFY(memo.toPlainText().isEmpty());
+        QVERIFY(memo.SelectedText().isEmpty());
     }
 
     void refreshLeavesNewestLineInView() {
@@ -75,15 +70,110 @@ private slots:
         memo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&memo));
         const QScrollBar* bar = memo.verticalScrollBar();
-        Lines lines = Numbered(50);
-        memo.ShowLines(lines);
+        SnapshotList list = ListOf(Numbered(50));
+        memo.ShowLines(list);
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
-        // The user scrolled up to read; the next refresh brings the newest line back.
+        // The user scrolled up to read; the next refresh brings the newest line back,
+        // whole: its last character is drawn inside the box.
         memo.verticalScrollBar()->setValue(0);
-        lines.push_back("51 = new");
-        memo.ShowLines(lines);
+        list.push_back("51 = new");
+        memo.ShowLines(list);
         QCOMPARE(bar->value(), bar->maximum());
+        const QRect last = memo.CharacterRect(50, 7);
+        QVERIFY(!last.isEmpty());
+        QVERIFY(memo.viewport()->rect().contains(last));
+    }
+
+    // Dragging from one character to another selects the text between them, across
+    // lines and wrapped rows; Shift+click moves the end of the selection.
+    void mouseSelectsTheTextBetween_data() {
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromColumn");
+        QTest::addColumn<int>("toLine");
+        QTest::addColumn<int>("toColumn");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("within a line") << 0 << 2 << 0 << 6 << "cdef";
+        QTest::newRow("backwards") << 0 << 6 << 0 << 2 << "cdef";
+        QTest::newRow("across lines") << 0 << 8 << 2 << 3 << "ij\n0123456789012345\n01\u202F";
+        QTest::newRow("into a wrapped row") << 1 << 0 << 1 << 14 << "01234567890123";
+        QTest::newRow("after a separator beyond ASCII") << 2 << 2 << 2 << 5 << "\u202F02";
+    }
+    void mouseSelectsTheTextBetween() {
+        QFETCH(int, fromLine);
+        QFETCH(int, fromColumn);
+        QFETCH(int, toLine);
+        QFETCH(int, toColumn);
+        QFETCH(QString, selected);
+        TSnapshotMemo memo;
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        // Ten columns and the margins: the 16-character line wraps onto a second row.
+        const int tenColumns = 10 * memo.fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8;
+        memo.resize(tenColumns + memo.width() - memo.viewport()->width(), 200);
+        QTRY_COMPARE(memo.viewport()->width(), tenColumns);
+        const SnapshotList list =
+            ListOf({"abcdefghij", "0123456789012345", "01\u202F02\u202F03.457"});
+        memo.ShowLines(list);
+        QCOMPARE(memo.CharacterRect(1, 12).y(),
+                 memo.CharacterRect(1, 2).y() + memo.fontMetrics().lineSpacing());
+        // A drag ends before the character it is released on.
+        const auto edge = [&](int line, int col) {
+            return memo.CharacterRect(std::size_t(line), col).topLeft() + QPoint(1, 2);
+        };
+
+        QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, edge(fromLine, fromColumn));
+        QMouseEvent drag(QEvent::MouseMove, edge(toLine, toColumn),
+                         memo.viewport()->mapToGlobal(edge(toLine, toColumn)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo.viewport(), &drag);
+        QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, edge(toLine, toColumn));
+        QCOMPARE(memo.SelectedText(), selected);
+
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, edge(fromLine, fromColumn));
+        QVERIFY(memo.SelectedText().isEmpty());
+        QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          edge(toLine, toColumn));
+        QCOMPARE(memo.SelectedText(), selected);
+    }
+
+    // Assistive tools read the text and its selection with offsets into the whole text,
+    // counted in characters: the same in a list beyond ASCII as in a plain one.
+    void accessibleTextMatchesTheLines_data() {
+        QTest::addColumn<Lines>("lines");
+        QTest::newRow("ASCII") << Lines{"       1 = 00:00:05.250", "", "STOP     = 00:00:12.500"};
+        QTest::newRow("beyond ASCII")
+            << Lines{"       1 = 00\u202F00\u202F05.250", "", "STOP     = 00:00:12,500"};
+    }
+    void accessibleTextMatchesTheLines() {
+        QFETCH(Lines, lines);
+        TSnapshotMemo memo;
+        memo.setAccessibleName(QStringLiteral("Snapshots of watch 1"));
+        const SnapshotList list = ListOf(lines);
+        memo.ShowLines(list);
+        const QString full = FullCopy(lines);
+
+        QAccessibleInterface* list11y = QAccessible::queryAccessibleInterface(&memo);
+        QVERIFY(list11y != nullptr);
+        QCOMPARE(list11y->role(), QAccessible::EditableText);
+        QVERIFY(list11y->state().readOnly);
+        QCOMPARE(list11y->text(QAccessible::Name), QStringLiteral("Snapshots of watch 1"));
+        QAccessibleTextInterface* text = list11y->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->characterCount(), full.size());
+        const QList<std::pair<int, int>> ranges = {
+            {0, int(full.size())}, {11, 20}, {20, 26}, {23, 24}, {24, 40}};
+        for (const auto& [from, to] : ranges) {
+            QCOMPARE(text->text(from, to), full.mid(from, to - from));
+            text->setSelection(0, from, to);
+            QCOMPARE(memo.SelectedText(), full.mid(from, to - from));
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(from, to));
+        }
+        text->removeSelection(0);
+        QCOMPARE(text->selectionCount(), 0);
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QWindow>
 #include <QtTest>
 #include <string>
@@ -74,12 +73,12 @@ private slots:
         Rig rig;
         rig.main.show();
         QVERIFY(QTest::qWaitForWindowActive(&rig.main));
-        rig.store.List(1) = Numbered(200);
-        rig.store.List(3) = Numbered(150);
+        rig.store.List(1) = ListOf(Numbered(200));
+        rig.store.List(3) = ListOf(Numbered(150));
         QVERIFY(rig.ShowOn(3));
 
         QCOMPARE(rig.Tabs()->tabText(rig.Tabs()->currentIndex()), QStringLiteral("#3"));
-        QCOMPARE(rig.Memo(3)->toPlainText(), FullCopy(rig.store.List(3)));
+        QCOMPARE(rig.Memo(3)->toPlainText(), FullCopy(Numbered(150)));
         QVERIFY(AtBottom(rig.Memo(3)));
         QTRY_COMPARE(QApplication::activeWindow(), &rig.main);
 
@@ -111,17 +110,17 @@ private slots:
 
     void refreshReloadsAndBringsMainWindowBack() {
         Rig rig;
-        rig.store.List(1) = {kWorkedExample[0]};
+        rig.store.List(1) = ListOf({kWorkedExample[0]});
         rig.viewer.ShowSnapshots(4, false);
         QVERIFY(rig.ShowOn(-1));
         rig.viewer.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &rig.viewer);
 
         rig.store.List(1).push_back(kWorkedExample[1]);
-        rig.store.List(6) = kSecondWatch;
+        rig.store.List(6) = ListOf(kSecondWatch);
         QTest::mouseClick(rig.Button("btnEdit"), Qt::LeftButton);
 
-        QCOMPARE(rig.Memo(1)->toPlainText(), FullCopy(rig.store.List(1)));
+        QCOMPARE(rig.Memo(1)->toPlainText(), FullCopy(LinesOf(rig.store.List(1))));
         QCOMPARE(rig.Memo(6)->toPlainText(), FullCopy(kSecondWatch));
         QCOMPARE(rig.Tabs()->currentIndex(), 3);
         QTRY_COMPARE(QApplication::activeWindow(), &rig.main);
@@ -129,7 +128,7 @@ private slots:
 
     void stopWhileHiddenSelectsTabAndLeavesViewerHidden() {
         Rig rig;
-        rig.store.List(5) = kWorkedExample;
+        rig.store.List(5) = ListOf(kWorkedExample);
         rig.viewer.ShowSnapshots(5, false);
 
         QVERIFY(!rig.viewer.isVisible());
@@ -146,9 +145,9 @@ private slots:
 
     void clearEmptiesOnlyTheActiveWatch() {
         Rig rig;
-        rig.store.List(1) = kWorkedExample;
-        rig.store.List(2) = kSecondWatch;
-        rig.store.List(3) = kSecondWatch;
+        rig.store.List(1) = ListOf(kWorkedExample);
+        rig.store.List(2) = ListOf(kSecondWatch);
+        rig.store.List(3) = ListOf(kSecondWatch);
         QVERIFY(rig.ShowOn(2));
 
         QTest::mouseClick(rig.Button("btnClear"), Qt::LeftButton);
@@ -158,7 +157,7 @@ private slots:
         QCOMPARE(rig.Memo(1)->toPlainText(), FullCopy(kWorkedExample));
         QCOMPARE(rig.Memo(3)->toPlainText(), FullCopy(kSecondWatch));
         // The next snapshot starts a new series; the box shows just that line.
-        rig.store.List(2) = {kWorkedExample[0]};
+        rig.store.List(2) = ListOf({kWorkedExample[0]});
         rig.viewer.ShowSnapshots(2, true);
         QCOMPARE(rig.Memo(2)->toPlainText(), QString::fromStdString(kWorkedExample[0]));
     }
@@ -166,7 +165,7 @@ private slots:
     void clearAllWorksWithViewerNeverShown() {
         Rig rig;
         for (int w = 1; w <= 8; ++w) {
-            rig.store.List(w) = kSecondWatch;
+            rig.store.List(w) = ListOf(kSecondWatch);
         }
         rig.viewer.ShowSnapshots(-1, false);
 
@@ -199,7 +198,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closesViewer);
         Rig rig;
-        rig.store.List(1) = kWorkedExample;
+        rig.store.List(1) = ListOf(kWorkedExample);
         QVERIFY(rig.ShowOn(1));
         QApplication::clipboard()->setText(QStringLiteral("pasted"));
         TSnapshotMemo* memo = rig.Memo(1);
@@ -214,7 +213,7 @@ private slots:
 
     void selectAllThenCopyPutsTheLinesOnTheClipboard() {
         Rig rig;
-        rig.store.List(1) = kWorkedExample;
+        rig.store.List(1) = ListOf(kWorkedExample);
         QVERIFY(rig.ShowOn(1));
         QApplication::clipboard()->clear();
         TSnapshotMemo* memo = rig.Memo(1);
@@ -228,7 +227,7 @@ private slots:
 
     void rightClickOnAListOpensNoMenu() {
         Rig rig;
-        rig.store.List(1) = kWorkedExample;
+        rig.store.List(1) = ListOf(kWorkedExample);
         QVERIFY(rig.ShowOn(1));
         QWidget* viewport = rig.Memo(1)->viewport();
         const QPoint at(20, 20);
@@ -308,21 +307,20 @@ private slots:
     // each mark must sit at the same x in every line, in wrapped rows too.
     void linesAlignInColumnsAndScreenshot() {
         Rig rig;
-        rig.store.List(1) = kWorkedExample;
-        rig.store.List(2) = kSecondWatch;
+        rig.store.List(1) = ListOf(kWorkedExample);
+        rig.store.List(2) = ListOf(kSecondWatch);
         QVERIFY(rig.ShowOn(1));
         TSnapshotMemo* memo = rig.Memo(1);
         QVERIFY(QFontInfo(memo->font()).fixedPitch());
 
         for (const QChar mark : QStringLiteral("[]<>()/")) {
             QSet<int> x;
-            for (QTextBlock block = memo->document()->begin(); block.isValid();
-                 block = block.next()) {
-                const qsizetype column = block.text().indexOf(mark);
+            for (std::size_t line = 0; line < kWorkedExample.size(); ++line) {
+                const qsizetype column = QString::fromStdString(kWorkedExample[line]).indexOf(mark);
                 if (column >= 0) {
-                    QTextCursor at(block);
-                    at.setPosition(block.position() + int(column));
-                    x.insert(memo->cursorRect(at).x());
+                    const QRect at = memo->CharacterRect(line, column);
+                    QVERIFY(!at.isEmpty());
+                    x.insert(at.x());
                 }
             }
             QVERIFY2(x.size() == 1, qPrintable(QStringLiteral("mark %1").arg(mark)));

@@ -1,0 +1,130 @@
+#include "ui/snapshot/TSnapshotMemoAccessible.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "ui/snapshot/TSnapshotMemo.h"
+
+TSnapshotMemoAccessible::TSnapshotMemoAccessible(TSnapshotMemo* memo)
+    : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+QAccessibleInterface* TSnapshotMemoAccessible::Create(const QString& className, QObject* object) {
+    auto* memo = qobject_cast<TSnapshotMemo*>(object);
+    if (className != QLatin1String("TSnapshotMemo") || memo == nullptr) {
+        return nullptr;
+    }
+    return new TSnapshotMemoAccessible(memo);
+}
+
+TSnapshotMemo* TSnapshotMemoAccessible::Memo() const {
+    return static_cast<TSnapshotMemo*>(widget());
+}
+
+QAccessible::State TSnapshotMemoAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+}
+
+QString TSnapshotMemoAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Value ? Memo()->toPlainText() : QAccessibleWidget::text(t);
+}
+
+void* TSnapshotMemoAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+namespace {
+
+// Offsets past an int's range (a list of some two thousand million characters) are
+// cut to its end.
+int ToInt(qsizetype offset) {
+    return static_cast<int>(std::min<qsizetype>(offset, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void TSnapshotMemoAccessible::selection(int selectionIndex, int* startOffset,
+                                        int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0 && selectionCount() == 1) {
+        const TSnapshotMemo& memo = *Memo();
+        const TSnapshotMemo::Position anchor = memo.Anchor();
+        const TSnapshotMemo::Position cursor = memo.Cursor();
+        const auto [from, to] = std::minmax(anchor, cursor);
+        *startOffset = ToInt(memo.OffsetOf(from));
+        *endOffset = ToInt(memo.OffsetOf(to));
+    }
+}
+
+int TSnapshotMemoAccessible::selectionCount() const {
+    return Memo()->SelectedText().isEmpty() ? 0 : 1;
+}
+
+void TSnapshotMemoAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void TSnapshotMemoAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        Memo()->Select(Memo()->Cursor(), Memo()->Cursor());
+    }
+}
+
+void TSnapshotMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) {
+        Memo()->Select(Memo()->PositionOf(startOffset), Memo()->PositionOf(endOffset));
+    }
+}
+
+int TSnapshotMemoAccessible::cursorPosition() const {
+    return ToInt(Memo()->OffsetOf(Memo()->Cursor()));
+}
+
+void TSnapshotMemoAccessible::setCursorPosition(int position) {
+    const TSnapshotMemo::Position at = Memo()->PositionOf(position);
+    Memo()->Select(at, at);
+}
+
+QString TSnapshotMemoAccessible::text(int startOffset, int endOffset) const {
+    return Memo()->TextBetween(Memo()->PositionOf(startOffset), Memo()->PositionOf(endOffset));
+}
+
+int TSnapshotMemoAccessible::characterCount() const {
+    const TSnapshotMemo& memo = *Memo();
+    return ToInt(memo.OffsetOf({memo.LineCount(), 0}));
+}
+
+QRect TSnapshotMemoAccessible::characterRect(int offset) const {
+    const TSnapshotMemo& memo = *Memo();
+    const TSnapshotMemo::Position at = memo.PositionOf(offset);
+    const QRect inViewport = memo.CharacterRect(at.line, at.column);
+    return inViewport.isEmpty() ? QRect()
+                                : inViewport.translated(memo.viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
+int TSnapshotMemoAccessible::offsetAtPoint(const QPoint& point) const {
+    const TSnapshotMemo& memo = *Memo();
+    const QPoint inViewport = memo.viewport()->mapFromGlobal(point);
+    if (!memo.viewport()->rect().contains(inViewport)) {
+        return -1;
+    }
+    return ToInt(memo.OffsetOf(memo.PositionAt(inViewport)));
+}
+
+void TSnapshotMemoAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
+    Memo()->ScrollToLine(Memo()->PositionOf(startIndex).line);
+}
+
+QString TSnapshotMemoAccessible::attributes(int /*offset*/, int* startOffset,
+                                            int* endOffset) const {
+    // One face and colour throughout: no attributes to tell.
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
