@@ -1,5 +1,5 @@
-// Each of the seven priorities lands on its own Windows level, on the workers and only
-// on them.
+// Each of the seven priorities lands on its own Windows level, on the pacing thread and
+// only on it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -67,16 +67,16 @@ TEST(ThreadPriority, EachPriorityIsItsWindowsLevel) {
     EXPECT_EQ(LevelOf(GetCurrentThreadId()), gui);
 }
 
-TEST(ThreadPriority, ReachesAllNineWorkersAndNeverTheCallingThread) {
+TEST(ThreadPriority, ReachesThePacingThreadAndNeverTheCallingThread) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
     const int gui = LevelOf(GetCurrentThreadId());
     ASSERT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_LOWEST; }), 0);
 
     SetTimersPriority(timers, TThreadPriority::tpLowest);
-    EXPECT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_LOWEST; }), 9);
+    EXPECT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_LOWEST; }), 1);
 
     SetTimersPriority(timers, TThreadPriority::tpTimeCritical);
-    EXPECT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_TIME_CRITICAL; }), 9);
+    EXPECT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_TIME_CRITICAL; }), 1);
     EXPECT_EQ(LevelOf(GetCurrentThreadId()), gui);
 }
