@@ -13,14 +13,15 @@ TEST(SystemPerformanceCounter, CountsAtItsFrequencyAlongsideTheTickCount) {
     SystemPerformanceCounter counter;
     const std::int64_t frequency = counter.QueryPerformanceFrequency();
     ASSERT_GE(frequency, 1'000'000);  // at least microseconds, which the readouts show
-    const auto firstCount = counter.QueryPerformanceCounter();
+    // The tick count brackets the counted span, so a preempted test cannot widen the gap.
     const auto firstTick = GetTickCount64();
+    const auto firstCount = counter.QueryPerformanceCounter();
     Sleep(200);
     const double counted = static_cast<double>(counter.QueryPerformanceCounter() - firstCount) /
                            static_cast<double>(frequency);
     const double ticked = static_cast<double>(GetTickCount64() - firstTick) / 1000;
-    EXPECT_GE(counted, 0.2);
-    EXPECT_NEAR(counted, ticked, 0.05);  // the tick count moves in steps of up to 16 ms
+    EXPECT_GE(counted, 0.19);            // Sleep may end up to a millisecond early
+    EXPECT_LE(counted, ticked + 0.032);  // the tick count moves in steps of up to 16 ms
 }
 
 // Sets the user's own separators as the regional settings dialog does, and puts the old
