@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
 
     int result = 0;
     {
-        BootTimeCounter counter;
+        SystemPerformanceCounter counter;
         SystemLocalClock localClock;
         TfrmMain frmMain(
             {counter, localClock, ReadRegionalSeparators(), AskQuit, OpenWebPage, StartSystemMove});

@@ -10,9 +10,10 @@ public:
     virtual std::int64_t QueryPerformanceFrequency() = 0;
 };
 
-// CLOCK_BOOTTIME in nanoseconds: monotonic, and unlike CLOCK_MONOTONIC it keeps
+// The system's high-resolution counter. On Windows QueryPerformanceCounter itself; on
+// Linux CLOCK_BOOTTIME in nanoseconds: monotonic, and unlike CLOCK_MONOTONIC it keeps
 // counting while the machine is suspended, as a stopwatch on the desk would.
-class BootTimeCounter final : public IPerformanceCounter {
+class SystemPerformanceCounter final : public IPerformanceCounter {
 public:
     std::int64_t QueryPerformanceCounter() override;
     std::int64_t QueryPerformanceFrequency() override;

@@ -13,6 +13,7 @@ packages=(
     python3 python3-fonttools
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon
+    mingw-w64 wine wine64 googletest
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, then every test three times over: a plain build, a build under
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the tick component under ThreadSanitizer;
-# and the Debian package of the plain build, installed, run and purged.
+# and the Debian package of the plain build, installed, run and purged; then the parts
+# below the windows cross-built for Windows and tested under Wine.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
@@ -27,3 +28,8 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-asan" --output-on-failu
 echo "== ThreadSanitizer (tick component)"
 build "$top/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=thread -DSTOPWATCH_GUI=OFF
 ctest --test-dir "$top/build-tsan" --output-on-failure -L tick
+
+echo "== Windows build under Wine (core, Windows platform layer, stopwatch-send)"
+build "$top/build-win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DSTOPWATCH_GUI=OFF -DSTOPWATCH_BENCH=OFF
+ctest --test-dir "$top/build-win" --output-on-failure -j "$jobs"

@@ -9,9 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/HandleText.h"
 #include "platform/window/CommandMessageProtocol.h"
-#include "tools/SecondsText.h"
+#include "tools/SendFailures.h"
 
 namespace {
 
@@ -92,10 +91,6 @@ std::vector<xcb_window_t> FindMarkedWindows(xcb_connection_t* c, xcb_window_t ro
     return marked;
 }
 
-std::string Describe(xcb_window_t window) {
-    return HandleText(window);
-}
-
 struct Target {
     xcb_window_t window = XCB_WINDOW_NONE;
     std::string error;
@@ -109,24 +104,18 @@ Target ChooseTarget(xcb_connection_t* c, xcb_window_t root, xcb_atom_t marker,
             case Mark::Marked:
                 return {window, {}};
             case Mark::Unmarked:
-                return {XCB_WINDOW_NONE,
-                        "window " + Describe(window) + " is not a Stopwatch main window"};
+                return {XCB_WINDOW_NONE, NotAMainWindow(window)};
             case Mark::Gone:
                 break;
         }
-        return {XCB_WINDOW_NONE, "no such window " + Describe(window)};
+        return {XCB_WINDOW_NONE, NoSuchWindow(window)};
     }
     const auto found = FindMarkedWindows(c, root, marker);
     if (found.empty()) {
-        return {XCB_WINDOW_NONE, "no running Stopwatch main window found"};
+        return {XCB_WINDOW_NONE, NoMainWindowFound()};
     }
     if (found.size() > 1) {
-        std::string list;
-        for (const xcb_window_t window : found) {
-            list += (list.empty() ? "" : ", ") + Describe(window);
-        }
-        return {XCB_WINDOW_NONE,
-                "several Stopwatch main windows (" + list + "); choose one with --window"};
+        return {XCB_WINDOW_NONE, SeveralMainWindows(found)};
     }
     return {found.front(), {}};
 }
@@ -207,11 +196,10 @@ std::string SendCommandMessage(const SendOptions& options) {
         xcb_request_check(c, xcb_send_event_checked(c, 0, target.window, XCB_EVENT_MASK_NO_EVENT,
                                                     reinterpret_cast<const char*>(&message))));
     if (error) {
-        return "no such window " + Describe(target.window);
+        return NoSuchWindow(target.window);
     }
     if (!options.post && !AwaitReply(c, replyAtom, cookie, options.timeout)) {
-        return "no reply from window " + Describe(target.window) + " within " +
-               SecondsText(options.timeout) + " s";
+        return NoReply(target.window, options.timeout);
     }
     return {};
 }

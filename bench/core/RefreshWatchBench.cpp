@@ -21,7 +21,7 @@ public:
 // One hand-over of a frame's ticks (16 ms) to a running watch on the real counter: two
 // readings and the arithmetic; the panel is free, so this is the engine's own cost.
 void BM_RefreshWatch(benchmark::State& state) {
-    BootTimeCounter counter;
+    SystemPerformanceCounter counter;
     NullHost host;
     NullWatchPanel panel;
     WatchEngine engine(counter, host, RegionalSeparators{});

@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include "platform/windows/CommandMessageTarget.h"
+#else
 struct xcb_connection_t;
 struct xcb_client_message_event_t;
+#endif
 
 // Takes the command message sent to one window and runs its code, on the GUI thread,
-// before answering a sender that waits. Off X11 (the offscreen platform of widget
-// tests) it does nothing.
+// before answering a sender that waits: WM_USER + 1 on Windows, a ClientMessage on X11.
+// Off X11 on Linux (the offscreen platform of widget tests) it does nothing.
 class CommandMessageReceiver final : public QAbstractNativeEventFilter {
 public:
     using Handler = std::function<void(std::int32_t code)>;
@@ -24,6 +28,9 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
+#ifdef Q_OS_WIN
+    CommandMessageTarget target_;
+#else
     void Run(const xcb_client_message_event_t& event);
 
     xcb_connection_t* connection_ = nullptr;
@@ -32,4 +39,5 @@ private:
     std::uint32_t replyAtom_ = 0;
     std::uint32_t markerAtom_ = 0;
     Handler handler_;
+#endif
 };

@@ -96,7 +96,9 @@ TEST(Calendar, Week53OnlyInLongYears) {
 }
 
 // Every day from day 0 to 2200 against the C library's own calendar (gmtime, and
-// strftime's %G/%V for the ISO week date).
+// strftime's %G/%V for the ISO week date). Windows' C library has neither gmtime_r nor
+// %G/%V, and its gmtime stops at 1970.
+#ifndef _WIN32
 TEST(Calendar, AgreesWithTheCLibraryOnEveryDay) {
     constexpr std::int64_t kUnixEpochDay = 25569;
     constexpr std::int64_t kLastDay = 109'574;  // 31 Dec 2199
@@ -131,5 +133,6 @@ TEST(Calendar, AgreesWithTheCLibraryOnEveryDay) {
         }
     }
 }
+#endif
 
 }  // namespace

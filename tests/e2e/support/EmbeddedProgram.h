@@ -35,7 +35,7 @@ public:
     bool RunUntilTimed(int watch);
 
 private:
-    BootTimeCounter counter_;
+    SystemPerformanceCounter counter_;
     SystemLocalClock localClock_;
     TfrmMain frmMain_;
     TfrmSnapshot frmSnapshot_;
