@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SnapshotListOf.h"
 #include "ui/about/AboutFixture.h"
 #include "ui/main/StatusPanelBar.h"
 
@@ -71,7 +72,7 @@ private slots:
         f.counter.Now += 37'234'567'893;  // 3723.4567893 s at 10 MHz
         engine.Stop(1);
 
-        const std::vector<std::string>& lines = engine.Snapshots(1);
+        const Lines lines = LinesOf(engine.Snapshots(1));
         QCOMPARE(lines.size(), std::size_t{2});
         QCOMPARE(Utf8Text(lines[0]), "STOP     = 01" + time + "02" + time + "03.457[   3723" +
                                          decimal +
