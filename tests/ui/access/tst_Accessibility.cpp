@@ -160,8 +160,9 @@ void AccessibilityTest::statusPanelsReadTheirText() {
         QCOMPARE(iface->child(i)->text(QAccessible::Name), bar->PanelText(i));
     }
     QCOMPARE(iface->child(0)->text(QAccessible::Name), "hint text");
-    // Panel 2 holds the window handle for stopwatch-send.
-    QVERIFY(iface->child(2)->text(QAccessible::Name).contains("[H"));
+    // Panel 2 holds the window handle for stopwatch-send; off X11 (here, offscreen) it says
+    // that there is none.
+    QCOMPARE(iface->child(2)->text(QAccessible::Name), "No handle on offscreen");
 }
 
 void AccessibilityTest::snapshotListsReadTheirLines() {
