@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,8 @@ QString Shape(EmbeddedProgram& program) {
         shape += program.Main().IsPanelVisible(n) ? '+' : '-';
         shape += program.Main().ttTimers().Enabled(n) ? 't' : '-';
         shape += QString::number(w.SnapshotCount);
-        for (const std::string& line : w.Snapshots) {
-            shape += '[' + QString::fromStdString(line.substr(0, 11)) + ']';
+        for (const std::string_view line : w.Snapshots) {
+            shape += '[' + QString::fromStdString(std::string(line.substr(0, 11))) + ']';
         }
         shape += ' ';
     }
@@ -99,9 +100,9 @@ void SetUp(EmbeddedProgram& program) {
 }
 
 // The counts field of a snapshot line: "(<counts>/<frequency>)".
-std::int64_t Counts(const std::string& line) {
+std::int64_t Counts(std::string_view line) {
     const auto open = line.rfind('(');
-    return std::stoll(line.substr(open + 1, line.rfind('/') - open - 1));
+    return std::stoll(std::string(line.substr(open + 1, line.rfind('/') - open - 1)));
 }
 
 }  // namespace
@@ -232,7 +233,7 @@ private slots:
             QCOMPARE(fields[2], expected);
         }
         // A paused watch reads as its snapshot line does.
-        const QString line = QString::fromStdString(program.Lines(2).back());
+        const QString line = QString::fromStdString(std::string(program.Lines(2).back()));
         const QString paused = rows[1];
         QVERIFY2(line.contains(" = " + paused.section(' ', 3, 3) + "[") &&
                      line.contains(" " + paused.section(' ', 4, 4) + "s]"),
@@ -371,7 +372,7 @@ private slots:
         QCOMPARE(lines.size(), 4U);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             QCOMPARE(heard_[i].first, 4);
-            QCOMPARE(heard_[i].second, QString::fromStdString(lines[i]));
+            QCOMPARE(heard_[i].second, QString::fromStdString(std::string(lines[i])));
         }
         QVERIFY(Client().disconnect(ScriptingBus::kServiceName, ScriptingBus::kObjectPath,
                                     ScriptingBus::kInterface, "SnapshotLineAdded", this,
