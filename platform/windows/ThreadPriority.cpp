@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <iterator>
 
 // One to one onto the seven Windows levels, in the same order. None of them needs a
@@ -38,18 +39,22 @@ TThreadPriority ThreadPriorityOf(TThreadId thread) noexcept {
     if (thread <= 0 || thread > MAXDWORD) {
         return TThreadPriority::tpNormal;
     }
-    const HANDLE handle = OpenThread(THREAD_QUERY_INFORMATION, FALSE, static_cast<DWORD>(thread));
+    const HANDLE handle =
+        OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(thread));
     if (handle == nullptr) {
         return TThreadPriority::tpNormal;
     }
     const int level = GetThreadPriority(handle);
     CloseHandle(handle);
-    // The level at or below the thread's, so a level between two of ours reads as the lower.
-    int found = 0;
-    for (int p = 0; p < static_cast<int>(std::size(kWindowsLevel)); ++p) {
-        if (kWindowsLevel[p] <= level) {
-            found = p;
+    if (level == THREAD_PRIORITY_ERROR_RETURN) {
+        return TThreadPriority::tpNormal;
+    }
+    // Outside the normal priority class a thread may sit between our levels.
+    int nearest = 0;
+    for (int i = 1; i < static_cast<int>(std::size(kWindowsLevel)); ++i) {
+        if (std::abs(level - kWindowsLevel[i]) < std::abs(level - kWindowsLevel[nearest])) {
+            nearest = i;
         }
     }
-    return static_cast<TThreadPriority>(found);
+    return static_cast<TThreadPriority>(nearest);
 }
