@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <iterator>
+
 // One to one onto the seven Windows levels, in the same order. None of them needs a
 // privilege inside the normal priority class, so a refusal means the thread is gone.
 
@@ -30,4 +33,28 @@ bool ApplyThreadPriority(TThreadId thread, TThreadPriority priority) noexcept {
         ::SetThreadPriority(handle, kWindowsLevel[static_cast<int>(priority)]) != FALSE;
     CloseHandle(handle);
     return applied;
+}
+
+TThreadPriority ThreadPriorityOf(TThreadId thread) noexcept {
+    if (thread <= 0 || thread > MAXDWORD) {
+        return TThreadPriority::tpNormal;
+    }
+    const HANDLE handle =
+        OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(thread));
+    if (handle == nullptr) {
+        return TThreadPriority::tpNormal;
+    }
+    const int level = GetThreadPriority(handle);
+    CloseHandle(handle);
+    if (level == THREAD_PRIORITY_ERROR_RETURN) {
+        return TThreadPriority::tpNormal;
+    }
+    // Outside the normal priority class a thread may sit between our levels.
+    int nearest = 0;
+    for (int i = 1; i < static_cast<int>(std::size(kWindowsLevel)); ++i) {
+        if (std::abs(level - kWindowsLevel[i]) < std::abs(level - kWindowsLevel[nearest])) {
+            nearest = i;
+        }
+    }
+    return static_cast<TThreadPriority>(nearest);
 }
