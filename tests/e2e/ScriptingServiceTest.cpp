@@ -263,7 +263,7 @@ private slots:
         QVERIFY(Succeeds("Start", {1}));
         QTest::qWait(50);
         const std::int64_t frequency = program.Engine().PerfFrequency;
-        BootTimeCounter counter;  // the program's own counter, in this process
+        SystemPerformanceCounter counter;  // the program's own counter, in this process
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer clock;
             clock.start();

@@ -61,6 +61,7 @@ TEST(ThreadPriority, EachPriorityIsItsWindowsLevel) {
             SCOPED_TRACE(static_cast<int>(row.priority));
             EXPECT_TRUE(ApplyThreadPriority(CurrentThreadId(), row.priority));
             EXPECT_EQ(GetThreadPriority(GetCurrentThread()), row.level);
+            EXPECT_EQ(ThreadPriorityOf(CurrentThreadId()), row.priority);
         }
     });
     probe.join();
