@@ -56,7 +56,8 @@ stopwatch-send lines 1 | grep -q '^STOP     = ' || { echo "no stop line read bac
 ! ls "$prefix/bin" | grep -i digiru || { echo "font files beside the installed program" >&2; exit 1; }
 # The desktop matches the window to its launcher entry by the window's class, and shows the
 # icon the window carries: the installed one has a 256-pixel size, the built-in one has not.
-window="\$(xdotool search --onlyvisible --class '^Stopwatch\$' | head -n 1)"
+# The main window, not the snapshot viewer that the snapshots opened: same class, own title.
+window="\$(xdotool search --all --onlyvisible --class --name '^Stopwatch\$' | head -n 1)"
 class="\$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)"
 xprop -id "\$window" WM_CLASS | grep -q "\"\$class\"\$" || { echo "window class is not \$class" >&2; exit 1; }
 xprop -len 100000000 -id "\$window" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || { echo "window shows no installed icon" >&2; exit 1; }
