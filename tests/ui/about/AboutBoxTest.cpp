@@ -176,7 +176,8 @@ private slots:
     }
 
     // Look at the picture: seven-segment glyphs of our font on the labels, lime date and
-    // clock, aqua week number, the icon at the left, six centred lines below.
+    // clock, aqua week number, the icon at the left, the centred lines below (the website
+    // line only in a build that has a web host).
     void screenshot() {
         AboutFixture f(LeapDayAt(14, 5, 8, 250));
         f.frmAbout.show();
@@ -187,7 +188,11 @@ private slots:
         QCOMPARE(f.frmAbout.size(), QSize(358, 203));
         QCOMPARE(QFontInfo(clock.lblDay()->font()).family(), QString(ReadoutFontFamily));
         QVERIFY(!f.frmAbout.Image1()->pixmap().isNull());
-        QCOMPARE(f.frmAbout.memInfo()->document()->blockCount(), 6);
+        const QString host = QStringLiteral(STOPWATCH_WEB_HOST);
+        const QStringList lines = f.frmAbout.memInfo()->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), host.isEmpty() ? 5 : 6);
+        QCOMPARE(lines.contains(QStringLiteral("Website: ") + host), !host.isEmpty());
+        QCOMPARE(lines.last(), QStringLiteral("Email: " STOPWATCH_SUPPORT_EMAIL));
 
         const QImage image = f.frmAbout.grab().toImage();
         QVERIFY(image.save(QStringLiteral(STOPWATCH_SCREENSHOT_DIR "/about_box.png")));
