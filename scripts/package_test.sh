@@ -57,10 +57,13 @@ stopwatch-send lines 1 | grep -q '^STOP     = ' || { echo "no stop line read bac
 # The desktop matches the window to its launcher entry by the window's class, and shows the
 # icon the window carries: the installed one has a 256-pixel size, the built-in one has not.
 # The main window, not the snapshot viewer that the snapshots opened: same class, own title.
-window="\$(xdotool search --all --onlyvisible --class --name '^Stopwatch\$' | head -n 1)"
+window="\$(xdotool search --all --onlyvisible --class --name '^Stopwatch\$' | sed -n 1p)"
 class="\$(grep '^StartupWMClass=' "$desktop" | cut -d= -f2)"
 xprop -id "\$window" WM_CLASS | grep -q "\"\$class\"\$" || { echo "window class is not \$class" >&2; exit 1; }
-xprop -len 100000000 -id "\$window" _NET_WM_ICON | grep -q 'Icon (256 x 256)' || { echo "window shows no installed icon" >&2; exit 1; }
+# Read whole before searching: grep -q would stop reading, and under pipefail the writer's
+# broken pipe would fail the check.
+icons="\$(xprop -len 100000000 -id "\$window" _NET_WM_ICON)"
+grep -q 'Icon (256 x 256)' <<<"\$icons" || { echo "window shows no installed icon" >&2; exit 1; }
 RUN
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- \
     env QT_QPA_PLATFORM=xcb bash "$marker.run"
