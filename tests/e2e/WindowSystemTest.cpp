@@ -1,6 +1,8 @@
 // The real program as the window system sees it: the titles its windows carry, and the
 // platform it chooses on a Wayland desktop.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -56,6 +58,29 @@ private slots:
         QCOMPARE(TitleOpenedBy(program, "h", "a", "About"), QString("About..."));
         // Start/Pause ▸ Exit asks the program's own quit question.
         QCOMPARE(TitleOpenedBy(program, "s", "e", "Information"), QString("Information"));
+    }
+
+    // Three clicks on a line of the viewer's list make it the primary selection, which
+    // another program pastes with the middle button: this test reads it as one would.
+    void aClickedLineIsThePrimarySelection() {
+        RunningProgram program;
+        QVERIFY(program.Ready());
+        QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
+        QCOMPARE(RunClient({"snap", "1"}).exitCode, 0);
+        const std::uint32_t viewer = AwaitWindow(program, "View Snapshot");
+        QVERIFY(viewer != 0);
+        const ClientRun lines = RunClient({"lines", "1"});
+        QCOMPARE(lines.exitCode, 0);
+        const QString line = lines.out.section('\n', 0, 0);
+        QVERIFY2(line.startsWith("       1 = "), qPrintable(lines.out + lines.err));
+
+        QGuiApplication::clipboard()->setText(QString(), QClipboard::Selection);
+        const QString id = QString::number(viewer);
+        // Below the only line: the clicks land on it, as in a text box.
+        QVERIFY(Xdotool({"windowfocus", "--sync", id}));
+        QVERIFY(Xdotool({"mousemove", "--window", id, "--sync", "296", "150", "click", "--repeat",
+                         "3", "--delay", "80", "1"}));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), line);
     }
 
     // On a Wayland desktop, unless the user chose a platform, the program goes to X11

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,37 @@ QString FromUtf8(std::string_view text) {
 // Bytes of the first `column` UTF-16 units of `line`.
 std::size_t ByteOffset(std::string_view line, qsizetype column) {
     return static_cast<std::size_t>(FromUtf8(line).left(column).toUtf8().size());
+}
+
+// Brackets, the equals sign and the slash part the fields of a line even between digits.
+bool PartsFields(QChar c) {
+    return c.isSpace() || QStringView(u"[]()<>{}=/").contains(c);
+}
+
+// The word at `column` of `text`: a run of letters and digits, joined by single marks
+// between them, so that a time such as 01:02:03.456789 is one word.
+std::pair<qsizetype, qsizetype> WordAround(const QString& text, qsizetype column) {
+    const auto inWord = [&](qsizetype at) {
+        if (at < 0 || at >= text.size() || PartsFields(text[at])) {
+            return false;
+        }
+        return text[at].isLetterOrNumber() ||
+               (at > 0 && at + 1 < text.size() && text[at - 1].isLetterOrNumber() &&
+                text[at + 1].isLetterOrNumber());
+    };
+    column = std::min(column, text.size() - 1);
+    if (!inWord(column)) {
+        return {column, column + 1};
+    }
+    qsizetype from = column;
+    while (inWord(from - 1)) {
+        --from;
+    }
+    qsizetype to = column + 1;
+    while (inWord(to)) {
+        ++to;
+    }
+    return {from, to};
 }
 
 }  // namespace
@@ -76,6 +108,10 @@ void TSnapshotMemo::selectAll() {
 }
 
 void TSnapshotMemo::copy() const {
+    CopyTo(QClipboard::Clipboard);
+}
+
+void TSnapshotMemo::CopyTo(QClipboard::Mode mode) const {
     const std::string_view text = StoredBetween(anchor_, cursor_);
     if (text.empty()) {
         return;
@@ -85,7 +121,7 @@ void TSnapshotMemo::copy() const {
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/plain"),
                   QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
 }
 
 QString TSnapshotMemo::SelectedText() const {
@@ -264,15 +300,43 @@ void TSnapshotMemo::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    cursor_ = PositionAt(event->position().toPoint());
+    const Position at = PositionAt(event->position().toPoint());
+    const bool thirdClick =
+        doubleClicked_ && at.line == doubleClickLine_ &&
+        event->timestamp() - doubleClickTime_ <
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    doubleClicked_ = false;
+    if (thirdClick && at.line < LineCount()) {
+        Select({at.line, 0}, {at.line, LineText(at.line).size()});
+        drag_ = Drag::Fixed;
+        return;
+    }
+    cursor_ = at;
     if (!event->modifiers().testFlag(Qt::ShiftModifier)) {
         anchor_ = cursor_;
     }
+    drag_ = Drag::Characters;
     viewport()->update();
 }
 
+void TSnapshotMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const Position at = PositionAt(event->position().toPoint());
+    if (at.line >= LineCount() || LineText(at.line).isEmpty()) {
+        return;
+    }
+    const auto [from, to] = WordAround(LineText(at.line), at.column);
+    Select({at.line, from}, {at.line, to});
+    drag_ = Drag::Fixed;
+    doubleClicked_ = true;
+    doubleClickTime_ = event->timestamp();
+    doubleClickLine_ = at.line;
+}
+
 void TSnapshotMemo::mouseMoveEvent(QMouseEvent* event) {
-    if (!event->buttons().testFlag(Qt::LeftButton)) {
+    if (drag_ != Drag::Characters || !event->buttons().testFlag(Qt::LeftButton)) {
         return;
     }
     const QPoint at = event->position().toPoint();
@@ -289,6 +353,13 @@ void TSnapshotMemo::mouseMoveEvent(QMouseEvent* event) {
 void TSnapshotMemo::mouseReleaseEvent(QMouseEvent* event) {
     // The selection ends where the last move left it.
     event->accept();
+    if (event->button() != Qt::LeftButton || drag_ == Drag::None) {
+        return;
+    }
+    drag_ = Drag::None;
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        CopyTo(QClipboard::Selection);
+    }
 }
 
 void TSnapshotMemo::scrollContentsBy(int /*dx*/, int /*dy*/) {

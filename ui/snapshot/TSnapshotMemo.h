@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QClipboard>
 #include <QRect>
 #include <QString>
 #include <compare>
@@ -13,7 +14,9 @@ class SnapshotList;
 // refresh, drawn straight from the list's own storage. Only the lines on screen are laid
 // out, so a refresh costs the same at ten lines as at a million. Long lines wrap at the
 // box's width, anywhere, so that wrapped rows keep the columns of the fixed-pitch face.
-// Read-only: the user selects with the mouse or Ctrl+A and copies with Ctrl+C.
+// Read-only: the user selects with the mouse (a double click takes a word, such as a time,
+// a triple click the line) or Ctrl+A and copies with Ctrl+C; a mouse selection is also the
+// window system's primary selection, for a middle-click paste.
 class TSnapshotMemo final : public QAbstractScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSnapshotMemo)
@@ -65,9 +68,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // What a drag with the left button held does.
+    enum class Drag { None, Characters, Fixed };
+
+    void CopyTo(QClipboard::Mode mode) const;
     QString Decoded(std::string_view text) const;
     // The stored bytes from one place to another, in either order.
     std::string_view StoredBetween(Position from, Position to) const;
@@ -84,4 +92,10 @@ private:
     std::size_t shown_ = 0;
     Position anchor_;
     Position cursor_;
+    Drag drag_ = Drag::None;
+    // When and on which line the last double click came: a press soon after on the same
+    // line is the third click.
+    quint64 doubleClickTime_ = 0;
+    std::size_t doubleClickLine_ = 0;
+    bool doubleClicked_ = false;
 };

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -135,6 +136,71 @@ private slots:
         QTest::mouseClick(memo.viewport(), Qt::LeftButton, Qt::ShiftModifier,
                           edge(toLine, toColumn));
         QCOMPARE(memo.SelectedText(), selected);
+    }
+
+    // A double click takes the field under the pointer whole, as a user copying one time
+    // out of a line expects; a third click soon after takes the line.
+    void clicksSelectAWordThenTheLine_data() {
+        QTest::addColumn<QString>("clickedOn");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("a time") << "10.000["
+                                << "01:02:10.000";
+        QTest::newRow("seconds and their unit") << "30.000000s"
+                                                << "3730.000000s";
+        QTest::newRow("an offset, not its sign") << "01.01.09.5"
+                                                 << "01.01.09.500000";
+        QTest::newRow("a count, not the frequency") << "0000000/1"
+                                                    << "37300000000";
+        QTest::newRow("a word of letters") << "OP "
+                                           << "STOP";
+        QTest::newRow("a decimal separator beyond ASCII") << "\u066B4"
+                                                          << "00:00:03\u066B457";
+        QTest::newRow("a bracket alone") << "[ "
+                                         << "[";
+    }
+    void clicksSelectAWordThenTheLine() {
+        QFETCH(QString, clickedOn);
+        QFETCH(QString, word);
+        TSnapshotMemo memo;
+        memo.resize(900, 200);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        const Lines lines{
+            "STOP     = 01:02:10.000[   3730.000000s]<+01.01.09.500000>(     "
+            "37300000000/10000000)",
+            "       2 = 00:00:03\u066B457"};
+        const SnapshotList list = ListOf(lines);
+        memo.ShowLines(list);
+        const QString full = FullCopy(lines);
+        const int line = full.indexOf(clickedOn) < full.indexOf('\n') ? 0 : 1;
+        const QString text = full.split('\n')[line];
+        const QPoint at = memo.CharacterRect(std::size_t(line), text.indexOf(clickedOn)).center();
+        const auto send = [&](QEvent::Type type, quint64 time) {
+            QMouseEvent event(type, at, memo.viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            event.setTimestamp(time);
+            QApplication::sendEvent(memo.viewport(), &event);
+        };
+        const auto doubleClick = [&](quint64 time) {
+            send(QEvent::MouseButtonPress, time);
+            send(QEvent::MouseButtonRelease, time + 20);
+            send(QEvent::MouseButtonPress, time + 40);
+            send(QEvent::MouseButtonDblClick, time + 40);
+            send(QEvent::MouseButtonRelease, time + 60);
+        };
+        const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+
+        doubleClick(1000);
+        QCOMPARE(memo.SelectedText(), word);
+        send(QEvent::MouseButtonPress, 1080);
+        send(QEvent::MouseButtonRelease, 1100);
+        QCOMPARE(memo.SelectedText(), text);
+
+        // A press long after the double click is a click of its own.
+        doubleClick(5000);
+        send(QEvent::MouseButtonPress, 5040 + interval + 1);
+        QVERIFY(memo.SelectedText().isEmpty());
     }
 
     // Assistive tools read the text and its selection with offsets into the whole text,
