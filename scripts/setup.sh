@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool libglib2.0-bin
     fonts-dejavu-core locales
-    python3 python3-fonttools
+    python3 python3-fonttools python3-dbus
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon
     mingw-w64 wine wine64 googletest
