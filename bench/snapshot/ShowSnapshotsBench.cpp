@@ -20,11 +20,13 @@
 
 namespace {
 
-std::string SnapshotLine(long n) {
-    char line[128];
-    std::snprintf(
-        line, sizeof line,
-        "%8ld = 00:01:00.500[     60.500000s]<+00.00.00.000000>(       605000000/10000000)", n);
+// A line with the decimal separator `decimal` (one character, in UTF-8).
+std::string SnapshotLine(long n, const char* decimal = ".") {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%8ld = 00:01:00%s500[     60%s500000s]<+00.00.00%s000000>(       "
+                  "605000000/10000000)",
+                  n, decimal, decimal, decimal);
     return line;
 }
 
@@ -88,6 +90,23 @@ void BM_SelectAllCopy(benchmark::State& state) {
     }
 }
 
+// What a screen reader asks of a list on every caret move: the offset of the end of the
+// text, and the place of an offset near it. With a separator beyond ASCII (Arabic decimal
+// separator) offsets are counted in characters, not bytes.
+void BM_AccessibleOffsets(benchmark::State& state) {
+    const bool ascii = state.range(1) != 0;
+    FakeSnapshotStore store;
+    for (long n = 1; n <= state.range(0); ++n) {
+        store.List(1).push_back(SnapshotLine(n, ascii ? "." : "\u066B"));
+    }
+    TSnapshotMemo memo;
+    memo.ShowLines(store.List(1));
+    for (auto _ : state) {
+        const qsizetype end = memo.OffsetOf({memo.LineCount(), 0});
+        benchmark::DoNotOptimize(memo.PositionOf(end - 10));
+    }
+}
+
 std::size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
@@ -120,6 +139,11 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_SnapshotThenShow)->Apply(Sizes)->Iterations(200);
 BENCHMARK(BM_SnapshotThenShowPainted)->Apply(Sizes)->Iterations(200);
 BENCHMARK(BM_SelectAllCopy)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccessibleOffsets)
+    ->Args({1'000'000, 1})
+    ->Args({1'000'000, 0})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoredLineBytes<SnapshotList>)->Arg(1'000'000)->Iterations(1);
 BENCHMARK(BM_StoredLineBytes<std::vector<std::string>>)->Arg(1'000'000)->Iterations(1);
 

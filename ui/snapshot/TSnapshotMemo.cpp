@@ -17,6 +17,7 @@
 
 #include "snapshot/SnapshotList.h"
 #include "ui/snapshot/TSnapshotMemoAccessible.h"
+#include "ui/snapshot/Utf16Units.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QString FromUtf8(std::string_view text) {
 
 // Bytes of the first `column` UTF-16 units of `line`.
 std::size_t ByteOffset(std::string_view line, qsizetype column) {
-    return static_cast<std::size_t>(FromUtf8(line).left(column).toUtf8().size());
+    return BytesOfUtf16Units(line, static_cast<std::size_t>(std::max<qsizetype>(0, column)));
 }
 
 // Brackets, the equals sign and the slash part the fields of a line even between digits.
@@ -161,11 +162,11 @@ qsizetype TSnapshotMemo::OffsetOf(Position position) const {
         return 0;
     }
     // A byte is a character in an ASCII list; otherwise count the characters before.
-    const qsizetype lineStart =
-        lines_->Ascii()      ? static_cast<qsizetype>(lines_->Start(position.line))
-        : position.line == 0 ? 0
-                             : FromUtf8(lines_->Text(0, position.line)).size() + 1;
-    return lineStart + position.column;
+    const std::size_t lineStart = lines_->Start(position.line);
+    return static_cast<qsizetype>(
+               lines_->Ascii() ? lineStart
+                               : Utf16Length(lines_->Text(0, LineCount()).substr(0, lineStart))) +
+           position.column;
 }
 
 TSnapshotMemo::Position TSnapshotMemo::PositionOf(qsizetype offset) const {
@@ -173,20 +174,14 @@ TSnapshotMemo::Position TSnapshotMemo::PositionOf(qsizetype offset) const {
     if (count == 0 || offset <= 0) {
         return {};
     }
-    if (lines_->Ascii()) {
-        const auto at = static_cast<std::size_t>(offset);
-        const std::size_t line = lines_->LineAt(at);
-        return Clamped(
-            {line, static_cast<qsizetype>(at - lines_->Start(std::min(line, count - 1)))});
-    }
-    for (std::size_t line = 0; line < count; ++line) {
-        const qsizetype length = LineText(line).size();
-        if (offset <= length) {
-            return {line, offset};
-        }
-        offset -= length + 1;
-    }
-    return Clamped({count, 0});
+    const std::string_view text = lines_->Text(0, count);
+    const auto units = static_cast<std::size_t>(offset);
+    const std::size_t at =
+        lines_->Ascii() ? std::min(units, text.size()) : BytesOfUtf16Units(text, units);
+    const std::size_t line = std::min(lines_->LineAt(at), count - 1);
+    const std::string_view before = text.substr(lines_->Start(line), at - lines_->Start(line));
+    return Clamped(
+        {line, static_cast<qsizetype>(lines_->Ascii() ? before.size() : Utf16Length(before))});
 }
 
 void TSnapshotMemo::ScrollToLine(std::size_t line) {

@@ -210,6 +210,9 @@ private slots:
         QTest::newRow("ASCII") << Lines{"       1 = 00:00:05.250", "", "STOP     = 00:00:12.500"};
         QTest::newRow("beyond ASCII")
             << Lines{"       1 = 00\u202F00\u202F05.250", "", "STOP     = 00:00:12,500"};
+        // Two UTF-16 units for one character, which no range below cuts in half.
+        QTest::newRow("beyond the basic plane")
+            << Lines{"       1 = \U0001F55200:00:05.250", "", "STOP     = 00:00:12.500"};
     }
     void accessibleTextMatchesTheLines() {
         QFETCH(Lines, lines);
