@@ -319,10 +319,11 @@ void TSnapshotMemo::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const Position at = PositionAt(event->position().toPoint());
-    if (at.line >= LineCount() || LineText(at.line).isEmpty()) {
+    const QString text = at.line < LineCount() ? LineText(at.line) : QString();
+    if (text.isEmpty()) {
         return;
     }
-    const auto [from, to] = WordAround(LineText(at.line), at.column);
+    const auto [from, to] = WordAround(text, at.column);
     Select({at.line, from}, {at.line, to});
     drag_ = Drag::Fixed;
     doubleClicked_ = true;
