@@ -130,7 +130,7 @@ bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
     const bool recorded = ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
     if (snapshotLineListener_) {
         for (std::size_t i = before; i < lines.size(); ++i) {
-            snapshotLineListener_(watch, std::string(lines[i]));
+            snapshotLineListener_(watch, lines[i]);
         }
     }
     return recorded;
@@ -145,7 +145,7 @@ std::int64_t WatchEngine::ElapsedCountNow(int watch) const {
 }
 
 void WatchEngine::SetSnapshotLineListener(
-    std::function<void(int watch, const std::string& line)> listener) {
+    std::function<void(int watch, std::string_view line)> listener) {
     snapshotLineListener_ = std::move(listener);
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "engine/TWatchState.h"
 #include "platform/RegionalSettings.h"
@@ -52,7 +52,7 @@ public:
     // counter reading, without recording it; otherwise the count it holds.
     std::int64_t ElapsedCountNow(int watch) const;
     // Told of every line added to a snapshot list, the stop and separator lines too.
-    void SetSnapshotLineListener(std::function<void(int watch, const std::string& line)> listener);
+    void SetSnapshotLineListener(std::function<void(int watch, std::string_view line)> listener);
 
     const SnapshotList& Snapshots(int watch) const override;
     void ClearSnapshots(int watch) override;
@@ -62,5 +62,5 @@ private:
     IPerformanceCounter& counter_;
     IWatchHost& host_;
     RegionalSeparators separators_;
-    std::function<void(int watch, const std::string& line)> snapshotLineListener_;
+    std::function<void(int watch, std::string_view line)> snapshotLineListener_;
 };

@@ -47,11 +47,14 @@ std::string ElapsedTimeText(std::int64_t count, std::int64_t frequency,
     return text;
 }
 
+double ElapsedSeconds(std::int64_t count, std::int64_t frequency) {
+    return static_cast<double>(static_cast<long double>(count) /
+                               static_cast<long double>(frequency));
+}
+
 std::string ElapsedSecondsText(std::int64_t count, std::int64_t frequency,
                                std::string_view decimalSeparator) {
-    // Counts are converted in extended precision, then rounded to a double.
-    const auto seconds =
-        static_cast<double>(static_cast<long double>(count) / static_cast<long double>(frequency));
+    const double seconds = ElapsedSeconds(count, frequency);
     // to_chars, unlike printf, ignores the process locale, so the point is always a point.
     char digits[64];
     const std::to_chars_result result =

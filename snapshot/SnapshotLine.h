@@ -16,7 +16,10 @@ inline constexpr std::string_view kSeparatorLine = "==========";
 // milliseconds: "01:02:03.457". Rounded to the nearest millisecond, halves up.
 std::string ElapsedTimeText(std::int64_t count, std::int64_t frequency, std::string_view separator);
 
-// count ÷ frequency as "%14.6f" with the regional decimal separator, then "s".
+// count ÷ frequency in seconds, worked out in extended precision, then rounded to a double.
+double ElapsedSeconds(std::int64_t count, std::int64_t frequency);
+
+// ElapsedSeconds as "%14.6f" with the regional decimal separator, then "s".
 std::string ElapsedSecondsText(std::int64_t count, std::int64_t frequency,
                                std::string_view decimalSeparator);
 

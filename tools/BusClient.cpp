@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/TWatchState.h"
 #include "platform/RegionalSettings.h"
 #include "platform/ScriptingBus.h"
 #include "tools/SecondsText.h"
@@ -22,8 +23,6 @@ struct MessageUnref {
     void operator()(sd_bus_message* m) const { sd_bus_message_unref(m); }
 };
 using Reply = std::unique_ptr<sd_bus_message, MessageUnref>;
-
-constexpr int kWatchCount = 8;
 
 // One connection to the session bus and calls on the program's object.
 class Program final {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/TWatchState.h"
+
 namespace {
 
 constexpr std::int32_t kStartPauseBase = 100;  // code 101 starts or pauses watch 1
@@ -12,7 +14,6 @@ constexpr std::int32_t kStartAll = 110;
 constexpr std::int32_t kPauseAll = 111;
 constexpr std::int32_t kStopAll = 112;
 constexpr std::int32_t kSnapAll = 0;
-constexpr int kWatchCount = 8;
 
 // A word of one watch gives either a code (base + watch) or a bus request.
 struct Word {

@@ -7,6 +7,8 @@
 #include "ui/controls/LedMatrixAccessible.h"
 #include "ui/controls/SegmentReadout.h"
 #include "ui/main/StatusPanel.h"
+#include "ui/snapshot/TSnapshotMemo.h"
+#include "ui/snapshot/TSnapshotMemoAccessible.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ QAccessibleInterface* StopwatchAccessible(const QString& /*className*/, QObject*
     }
     if (auto* matrix = qobject_cast<TLedMatrix*>(object)) {
         return new TLedMatrixAccessible(matrix);
+    }
+    if (auto* memo = qobject_cast<TSnapshotMemo*>(object)) {
+        return new TSnapshotMemoAccessible(memo);
     }
     return nullptr;
 }

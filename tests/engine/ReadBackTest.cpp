@@ -84,7 +84,7 @@ TEST_F(ReadBackTest, ElapsedCountNowOfAResumedWatchCountsBothRuns) {
 TEST_F(ReadBackTest, ListenerHearsEveryAddedLineInOrder) {
     std::vector<std::pair<int, std::string>> heard;
     engine.SetSnapshotLineListener(
-        [&](int watch, const std::string& line) { heard.emplace_back(watch, line); });
+        [&](int watch, std::string_view line) { heard.emplace_back(watch, line); });
     StartAndTick(2, 3);
     StartAndTick(5, 1);
 

@@ -132,7 +132,7 @@ void TfrmAbout::SetUpClock() {
     TfraClock* clock = fraClock_;
     clock->SSC()->SetAccessibleText([clock] {
         return QStringLiteral("time of day %1, %2 µs")
-            .arg(clock->SSC()->ShownText(), clock->DMT()->ShownText().right(6));
+            .arg(clock->SSC()->ShownText(), clock->MicrosecondsText());
     });
     week->SetAccessibleText([week] { return QStringLiteral("week %1").arg(week->ShownText()); });
 

@@ -121,16 +121,20 @@ void TfraClock::CreateControls() {
     SetFontColor(lblSeq_, clTeal);
 }
 
+QString TfraClock::MicrosecondsText() const {
+    // DMT's leading cell is a constant 1 that SSC covers; the other six are the microseconds.
+    return DMT_->ShownText().right(6);
+}
+
 void TfraClock::NameForWatch(int watch) {
     watch_ = watch;
     const QString n = QString::number(watch);
     SSC_->SetAccessibleText([this, n] {
-        // DMT's leading cell is a constant 1 that SSC covers; the other six are the microseconds.
         return QStringLiteral("watch %1 elapsed %2, %3 µs")
-            .arg(n, SSC_->ShownText(), DMT_->ShownText().right(6));
+            .arg(n, SSC_->ShownText(), MicrosecondsText());
     });
     DMT_->SetAccessibleText([this, n] {
-        return QStringLiteral("watch %1 microseconds %2").arg(n, DMT_->ShownText().right(6));
+        return QStringLiteral("watch %1 microseconds %2").arg(n, MicrosecondsText());
     });
     SSI_->SetAccessibleText([n] { return QStringLiteral("watch %1").arg(n); });
     btnStop_->setAccessibleName(QStringLiteral("Stop watch %1").arg(n));

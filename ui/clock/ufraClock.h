@@ -30,6 +30,8 @@ public:
     QFrame* pnlDigital() const { return pnlDigital_; }
     TSevenSegmentInteger* DMT() const { return DMT_; }
     TSevenSegmentClock* SSC() const { return SSC_; }
+    // The microseconds DMT shows, six digits.
+    QString MicrosecondsText() const;
     TGlyphButton* btnStart() const { return btnStart_; }
     TGlyphButton* btnStop() const { return btnStop_; }
     TGlyphButton* btnSnap() const { return btnSnap_; }

@@ -21,26 +21,27 @@ QAction* TfrmMain::FindMenuItem(const QString& name) const {
     return nullptr;
 }
 
+void TfrmMain::ClickMenuItem(const QString& name) const {
+    if (QAction* item = FindMenuItem(name)) {
+        item->trigger();
+    }
+}
+
 void TfrmMain::WMCommandMessage(std::int32_t code) {
-    auto click = [this](const QString& name) {
-        if (QAction* item = FindMenuItem(name)) {
-            item->trigger();
-        }
-    };
     if (code >= 0 && code <= 9) {
         // Snapshots: 0 all watches, n watch n (Watch12 … Watch82).
-        click(code == 0 ? QString("WatchAll1") : QString("Watch%1%2").arg(code).arg(2));
+        ClickMenuItem(code == 0 ? QString("WatchAll1") : QString("Watch%1%2").arg(code).arg(2));
     }
     if (code >= 100 && code <= 199) {
         const int k = code - 100;
         if (k == 10) {
-            click("StartAll1");
+            ClickMenuItem("StartAll1");
         } else if (k == 11) {
-            click("PauseAll1");
+            ClickMenuItem("PauseAll1");
         } else if (k == 12) {
-            click("StopAll1");
+            ClickMenuItem("StopAll1");
         } else if (k != 0) {
-            click(QString("Watch%1%2").arg(k).arg(1));  // start or pause watch k
+            ClickMenuItem(QString("Watch%1%2").arg(k).arg(1));  // start or pause watch k
         }
     }
 }

@@ -66,6 +66,9 @@ public:
 
     TfraClock* FindPanel(const QString& name) const;
     QAction* FindMenuItem(const QString& name) const;
+    // Runs the menu item of that name, as choosing it does; a name of no menu item does
+    // nothing.
+    void ClickMenuItem(const QString& name) const;
     QAction* FindAction(const QString& name) const;
     TLedMatrix* lmClocks() const { return lmClocks_; }
     StatusPanelBar* stbMain() const { return stbMain_; }

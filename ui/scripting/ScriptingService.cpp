@@ -1,16 +1,15 @@
 #include "ui/scripting/ScriptingService.h"
 
-#include <QAction>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFile>
 #include <QStringList>
 #include <QVariantList>
-#include <string>
 #include <string_view>
 
 #include "engine/WatchEngine.h"
 #include "platform/ScriptingBus.h"
+#include "snapshot/SnapshotLine.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/main/ufrmMain.h"
@@ -25,9 +24,7 @@ struct Windows {
 
 // A command runs exactly as choosing its menu item does.
 QVariantList Click(const Windows& w, const QString& menuItem) {
-    if (QAction* item = w.main.FindMenuItem(menuItem)) {
-        item->trigger();
-    }
+    w.main.ClickMenuItem(menuItem);
     return {};
 }
 
@@ -55,9 +52,7 @@ QVariantList Stop(const Windows& w, int watch) {
 QVariantList Elapsed(const Windows& w, int watch) {
     const WatchEngine& engine = w.main.Engine();
     const std::int64_t counts = engine.ElapsedCountNow(watch);
-    const auto seconds = static_cast<double>(static_cast<long double>(counts) /
-                                             static_cast<long double>(engine.PerfFrequency));
-    return {QVariant::fromValue<qlonglong>(counts), seconds,
+    return {QVariant::fromValue<qlonglong>(counts), ElapsedSeconds(counts, engine.PerfFrequency),
             QVariant::fromValue<qlonglong>(engine.PerfFrequency)};
 }
 
@@ -152,11 +147,11 @@ QString ScriptingService::Publish() {
             .arg(ScriptingBus::kServiceName);
     }
     published_ = true;
-    main_.Engine().SetSnapshotLineListener([](int watch, const std::string& line) {
+    main_.Engine().SetSnapshotLineListener([bus](int watch, std::string_view line) {
         QDBusMessage signal = QDBusMessage::createSignal(
             ScriptingBus::kObjectPath, ScriptingBus::kInterface, "SnapshotLineAdded");
-        signal << watch << QString::fromStdString(line);
-        QDBusConnection::sessionBus().send(signal);
+        signal << watch << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        bus.send(signal);
     });
     return {};
 }

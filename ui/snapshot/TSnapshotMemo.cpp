@@ -1,6 +1,5 @@
 #include "ui/snapshot/TSnapshotMemo.h"
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -16,7 +15,7 @@
 #include <utility>
 
 #include "snapshot/SnapshotList.h"
-#include "ui/snapshot/TSnapshotMemoAccessible.h"
+#include "ui/Accessibility.h"
 #include "ui/snapshot/Utf16Units.h"
 
 namespace {
@@ -68,8 +67,7 @@ std::pair<qsizetype, qsizetype> WordAround(const QString& text, qsizetype column
 
 TSnapshotMemo::TSnapshotMemo(QWidget* parent) : QAbstractScrollArea(parent) {
     // Assistive tools read the lists through an interface of their own.
-    [[maybe_unused]] static const bool accessible =
-        (QAccessible::installFactory(&TSnapshotMemoAccessible::Create), true);
+    EnsureAccessibleFactory();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);

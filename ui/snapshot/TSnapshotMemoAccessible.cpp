@@ -8,14 +8,6 @@
 TSnapshotMemoAccessible::TSnapshotMemoAccessible(TSnapshotMemo* memo)
     : QAccessibleWidget(memo, QAccessible::EditableText) {}
 
-QAccessibleInterface* TSnapshotMemoAccessible::Create(const QString& className, QObject* object) {
-    auto* memo = qobject_cast<TSnapshotMemo*>(object);
-    if (className != QLatin1String("TSnapshotMemo") || memo == nullptr) {
-        return nullptr;
-    }
-    return new TSnapshotMemoAccessible(memo);
-}
-
 TSnapshotMemo* TSnapshotMemoAccessible::Memo() const {
     return static_cast<TSnapshotMemo*>(widget());
 }

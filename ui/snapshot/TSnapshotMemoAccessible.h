@@ -10,9 +10,6 @@ class TSnapshotMemoAccessible final : public QAccessibleWidget, public QAccessib
 public:
     explicit TSnapshotMemoAccessible(TSnapshotMemo* memo);
 
-    // For QAccessible::installFactory: the interface of every TSnapshotMemo.
-    static QAccessibleInterface* Create(const QString& className, QObject* object);
-
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
