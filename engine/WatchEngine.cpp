@@ -5,12 +5,18 @@
 
 #include "engine/IWatchHost.h"
 #include "engine/IWatchPanel.h"
+#include "engine/RedrawTick.h"
 #include "platform/PerformanceCounter.h"
 #include "snapshot/TakeSnapshot.h"
 
 namespace {
 
 constexpr std::int64_t kTickCountLimit = 2'000'000'000;
+
+// A running watch's elapsed counts at counter reading `now`.
+std::int64_t ElapsedAt(const TWatchState& w, std::int64_t now) {
+    return w.AccumulatedCount + (now - w.StartCount);
+}
 
 // "0000 DAY" … "9999 DAY": the last four digits of the day number.
 std::string DayCaption(std::int64_t day) {
@@ -57,7 +63,7 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
             w.TickCount = 0;
         }
         const std::int64_t now = counter_.QueryPerformanceCounter();
-        const std::int64_t e = w.AccumulatedCount + (now - w.StartCount);
+        const std::int64_t e = ElapsedAt(w, now);
         w.ElapsedCount = e;
         w.LastElapsedCount = e;
 
@@ -70,8 +76,7 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
 
         const std::int64_t before = w.TickCount;
         w.TickCount += ticks;
-        // A hand-over may cover many ticks: redraw when it passed a divisor tick.
-        if (w.TickCount / RefreshDivisor != before / RefreshDivisor || Force) {
+        if (PassedRedrawTick(before, w.TickCount, RefreshDivisor) || Force) {
             w.Panel->SetSSCTime(dayValue);
             w.Panel->SetDMTValue(SubSecondValue(e, PerfFrequency));
             if (w.Panel->SSISegmentColor() != clAqua) {
@@ -139,7 +144,7 @@ bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
 std::int64_t WatchEngine::ElapsedCountNow(int watch) const {
     const TWatchState& w = Watch(watch);
     if (w.Running && w.StartCount != 0) {
-        return w.AccumulatedCount + (counter_.QueryPerformanceCounter() - w.StartCount);
+        return ElapsedAt(w, counter_.QueryPerformanceCounter());
     }
     return w.ElapsedCount;  // paused or stopped: what a snapshot would record
 }

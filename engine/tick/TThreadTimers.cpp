@@ -105,18 +105,16 @@ void TThreadTimers::SetFrame(Clock::duration frame) {
 }
 
 TThreadPriority TThreadTimers::ThreadPriority(int source) const {
-    const TSlot* slot = Slot(source);
-    return slot != nullptr ? slot->priority : TThreadPriority::tpNormal;
+    return Slot(source) != nullptr ? priority_ : TThreadPriority::tpNormal;
 }
 
 bool TThreadTimers::SetThreadPriority(int source, TThreadPriority priority) {
-    TSlot* slot = Slot(source);
-    if (slot == nullptr) {
+    if (Slot(source) == nullptr) {
         return false;
     }
     const bool granted = ApplyThreadPriority(pacer_, priority);
     // What the thread runs at now: after a refusal, not what was asked.
-    slot->priority = ThreadPriorityOf(pacer_);
+    priority_ = ThreadPriorityOf(pacer_);
     return granted;
 }
 

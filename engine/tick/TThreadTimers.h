@@ -43,9 +43,9 @@ public:
     void SetFrame(Clock::duration frame);
 
     // All sources are paced by one thread, so a priority set for any source is the
-    // priority of that thread; each source reports the priority the thread ran at once it
-    // was set for it, which after a refusal is not the one asked for. Returns whether the
-    // system granted it (see ApplyThreadPriority).
+    // priority of that thread, and every source reports the priority the thread runs at,
+    // which after a refusal is not the one asked for. Returns whether the system granted
+    // it (see ApplyThreadPriority).
     TThreadPriority ThreadPriority(int source) const;
     bool SetThreadPriority(int source, TThreadPriority priority);
 
@@ -59,7 +59,6 @@ public:
 private:
     struct TSlot {
         TTickSource source;
-        TThreadPriority priority = TThreadPriority::tpNormal;
         Handler handler;
     };
 
@@ -71,6 +70,7 @@ private:
     ITickDispatcher& dispatcher_;
     std::array<TSlot, kSourceCount> slots_;
     TThreadId pacer_ = 0;
+    TThreadPriority priority_ = TThreadPriority::tpNormal;  // the pacing thread's, read back
 
     mutable std::mutex mutex_;  // guards the sources, frame_, changed_ and ending_
     std::condition_variable wake_;

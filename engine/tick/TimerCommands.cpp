@@ -9,7 +9,5 @@ void ToggleTimer(TThreadTimers& timers, int source) {
 }
 
 void SetTimersPriority(TThreadTimers& timers, TThreadPriority priority) {
-    for (int n = 1; n <= TThreadTimers::kSourceCount; ++n) {
-        timers.SetThreadPriority(n, priority);
-    }
+    timers.SetThreadPriority(1, priority);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "calendar/Calendar.h"
+#include "engine/RedrawTick.h"
 #include "platform/LocalClock.h"
 #include "ui/Hint.h"
 #include "ui/about/CalendarClockTexts.h"
@@ -40,8 +41,7 @@ void TfrmMain::ttTimersTimer9(QObject*, std::int64_t ticks) {
     const double now = LocalClock().Now();
     const std::int64_t before = ClockTickCount;
     ClockTickCount += ticks;
-    // A hand-over may cover many ticks: redraw when it passed a divisor tick.
-    const bool divisorTick = ClockTickCount / RefreshDivisor() != before / RefreshDivisor();
+    const bool divisorTick = PassedRedrawTick(before, ClockTickCount, RefreshDivisor());
 
     if (divisorTick && LongHintIsEmpty(CurrentHint())) {
         stbMain()->SetPanelText(

@@ -11,10 +11,10 @@
 
 class QObject;
 
-// Hands ticks from the worker threads to the GUI thread. Workers queue their tick and
-// return at once; only a tick that finds the queue empty posts an event, so ticks that
-// come together cost the GUI thread one wake-up. The GUI thread then delivers every
-// queued tick, in the order they came: none is merged or dropped.
+// Hands ticks from the pacing thread to the GUI thread. The pacing thread queues the
+// hand-overs due in a frame and returns at once; only one that finds the queue empty posts
+// an event, so a frame's hand-overs cost the GUI thread one wake-up. The GUI thread then
+// delivers every queued hand-over, in the order they came: none is merged or dropped.
 class QtTickDispatcher final : public ITickDispatcher {
 public:
     // The event posted to the receiver when ticks are waiting.
