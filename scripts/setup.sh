@@ -13,7 +13,7 @@ packages=(
     python3 python3-fonttools python3-dbus
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon
-    mingw-w64 wine wine64 googletest
+    mingw-w64 wine wine64 googletest nsis openbox lintian xclip
 )
 
 missing=()

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Qt for 64-bit Windows, built once per machine from Debian's own qt6-base source with the
+# mingw-w64 toolchain (posix threads) that builds the program, and kept in a cache named after
+# the Qt version and the toolchain. Prints the install prefix. A prefix counts only when its
+# stamp, written last, is there: an interrupted build starts over.
+#
+# Only what the program and its tests need is configured: Core, Gui, Widgets and Test, the
+# windows and offscreen platform plugins and the Windows style. The host tools (moc, rcc, uic)
+# are Debian's qt6-base-dev-tools, of the same version.
+set -euo pipefail
+
+deb_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+qt_version="${deb_version%%+*}"
+gcc_version="$(x86_64-w64-mingw32-g++-posix -dumpversion)"
+gcc_version="${gcc_version%-posix}"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/stopwatch"
+prefix="$cache/qt-$qt_version-mingw-w64-gcc$gcc_version-posix"
+stamp="$prefix/.complete"
+if [ -f "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+log() { echo "qt-windows: $*" >&2; }
+work="$prefix.work"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+started=$SECONDS
+
+# The source package, from the machine's own archive: a private copy of its apt sources
+# with deb-src in place of deb, so that the system's own lists stay as they are.
+log "fetching qt6-base $deb_version source"
+mkdir -p "$work/apt/sources" "$work/apt/lists/partial"
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources/$(basename "$f")"
+done
+if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/apt/sources/from-sources-list.list"
+fi
+apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
+    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+    -o APT::Sandbox::User=root)
+mkdir -p "$work/apt/cache/archives/partial"
+apt-get "${apt_private[@]}" -qq update >&2
+(cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$deb_version" >&2)
+dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >&2
+
+# The toolchain travels with the prefix: Qt's generated toolchain file names it.
+mkdir -p "$prefix"
+cat >"$prefix/mingw-w64-x86_64-posix.cmake" <<'EOF'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    # Debian's host tools, of the same version, run the code generators.
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    # Nothing of the target system but what Windows has: the libraries Qt bundles.
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_doubleconversion=OFF -DINPUT_openssl=no
+    # Modules the program does not use.
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF
+    # The program paints with the raster engine only.
+    -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    # With OpenGL off, the windows plugin does not compile with dynamic GL on.
+    -DFEATURE_dynamicgl=OFF
+    # A second copy of the windows plugin's sources, for a paint engine the program never picks.
+    -DFEATURE_direct2d=OFF
+    # Debian's source lacks src/3rdparty/wintab, which tablet events need.
+    -DFEATURE_tabletevent=OFF
+    # Image formats the program's resources do not use (they are PNG).
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+
+log "configuring"
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64-posix.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >"$work/configure.log" 2>&1 ||
+    {
+        tail -n 40 "$work/configure.log" >&2
+        exit 1
+    }
+log "building (about 40 minutes on two cores)"
+cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 ||
+    {
+        grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
+        exit 1
+    }
+cmake --install "$work/build" >"$work/install.log" 2>&1
+rm -rf "$work"
+log "built in $((SECONDS - started)) s"
+date -u +%FT%TZ >"$stamp"
+echo "$prefix"
