@@ -35,7 +35,7 @@ TThreadTimers::~TThreadTimers() {
         std::lock_guard lock(mutex_);
         ending_ = true;
     }
-    wake_.notify_one();
+    pacerWait_.Wake();
     thread_.join();
 }
 
@@ -53,7 +53,7 @@ const TThreadTimers::TSlot* TThreadTimers::Slot(int source) const {
 // Under the lock: the pacing thread works out its next wake-up again.
 void TThreadTimers::Changed() {
     changed_ = true;
-    wake_.notify_one();
+    pacerWait_.Wake();
 }
 
 bool TThreadTimers::Enabled(int source) const {
@@ -169,12 +169,17 @@ void TThreadTimers::Run() {
             }
         }
         changed_ = false;
-        const auto interrupted = [this] { return changed_ || ending_; };
-        if (!wake) {
-            wake_.wait(lock, interrupted);
-            continue;
+        const auto deadline = wake ? std::optional(RoundUpToFrame(*wake, frame_)) : std::nullopt;
+        lock.unlock();
+        // The sleep is the system's: the lock is free meanwhile, and a change wakes it.
+        bool woken = true;
+        if (deadline) {
+            woken = pacerWait_.WaitUntil(*deadline);
+        } else {
+            pacerWait_.Wait();
         }
-        if (wake_.wait_until(lock, RoundUpToFrame(*wake, frame_), interrupted)) {
+        lock.lock();
+        if (woken || changed_ || ending_) {
             continue;
         }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -10,6 +9,7 @@
 
 #include "engine/tick/ITickDispatcher.h"
 #include "engine/tick/TTickSource.h"
+#include "platform/PacerWait.h"
 #include "platform/ThreadPriority.h"
 
 // The tick component: nine tick sources, numbered 1..9. Each source counts one tick per
@@ -73,7 +73,7 @@ private:
     TThreadPriority priority_ = TThreadPriority::tpNormal;  // the pacing thread's, read back
 
     mutable std::mutex mutex_;  // guards the sources, frame_, changed_ and ending_
-    std::condition_variable wake_;
+    TPacerWait pacerWait_;
     Clock::duration frame_ = std::chrono::milliseconds(16);
     bool changed_ = false;
     bool ending_ = false;
