@@ -11,8 +11,10 @@
 #include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/main/ufrmMain.h"
-#include "ui/scripting/ScriptingService.h"
 #include "ui/snapshot/ufrmSnapshot.h"
+#ifndef Q_OS_WIN
+#include "ui/scripting/ScriptingService.h"
+#endif
 
 namespace {
 
@@ -31,6 +33,9 @@ void StartSystemMove(QWidget* window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+    QApplication app(argc, argv);
+#else
     // The command message and the handle are X11's: unless the user has chosen a platform,
     // the program goes to X11 (XWayland on a Wayland desktop). Programs it starts, such as
     // the web browser, keep the desktop's own choice.
@@ -42,6 +47,7 @@ int main(int argc, char* argv[]) {
     if (!platformChosen) {
         qunsetenv("QT_QPA_PLATFORM");
     }
+#endif
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
     // The desktop finds the launcher entry by this name; the icon of that name is installed
@@ -67,12 +73,14 @@ int main(int argc, char* argv[]) {
         frmAbout.setAttribute(Qt::WA_QuitOnClose, false);
         frmMain.AttachWindows(&frmSnapshot, &frmAbout);
         frmAbout.FormCreate();
+#ifndef Q_OS_WIN
         // Without the bus the program runs as before; scripts still have the command message.
         ScriptingService scripting(frmMain, frmSnapshot);
         if (const QString failure = scripting.Publish(); !failure.isEmpty()) {
             std::fprintf(stderr, "Stopwatch: %s; running without the D-Bus service\n",
                          qPrintable(failure));
         }
+#endif
         frmMain.show();
         result = QApplication::exec();
     }

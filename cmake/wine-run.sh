@@ -1,13 +1,27 @@
 #!/usr/bin/env bash
-# wine-run.sh PREFIX PROGRAM [ARG]...: runs a Windows executable under Wine in PREFIX,
-# made on first use. Wine's null display driver gives real windows and message queues
-# without an X server.
+# wine-run.sh PREFIX [--dll-path DIR[:DIR]...] PROGRAM [ARG]...: runs a Windows executable
+# under Wine in PREFIX, made on first use, finding DLLs also in the folders given. Wine's null
+# display driver gives real windows and message queues without an X server.
 set -euo pipefail
 export WINEPREFIX="$1"
 shift
+if [ "${1:-}" = --dll-path ]; then
+    IFS=: read -r -a dll_dirs <<<"$2"
+    shift 2
+    # Windows paths on Wine's Z: drive, which is the Unix root.
+    for dir in "${dll_dirs[@]}"; do
+        WINEPATH="${WINEPATH:+$WINEPATH;}Z:${dir//\//\\}"
+    done
+    export WINEPATH
+fi
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 unset DISPLAY WAYLAND_DISPLAY
+# Wine keeps QT_* variables, which belong to the host's Qt, from Windows programs, unless
+# they come as WINEQT_*: the ones a test sets are meant for the Qt under test.
+for name in $(compgen -e | grep '^QT_' || true); do
+    export "WINE$name=${!name}"
+done
 
 if [ ! -f "$WINEPREFIX/.stopwatch-ready" ]; then
     (

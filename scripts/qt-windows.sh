@@ -45,6 +45,12 @@ mkdir -p "$work/apt/cache/archives/partial"
 apt-get "${apt_private[@]}" -qq update >&2
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$deb_version" >&2)
 dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >&2
+# Qt 6.4 builds the DirectWrite font database into Gui only with direct2d, yet the windows
+# plugin refers to it whenever DirectWrite 3 is there. The plugin keeps its default, GDI's
+# font database, which is the one that sees fonts registered with AddFontResource.
+integration="$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
+[ "$(grep -c '^#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$' "$integration")" -eq 2 ]
 
 # The toolchain travels with the prefix: Qt's generated toolchain file names it.
 mkdir -p "$prefix"

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Set-up, then every test three times over: a plain build, a build under
 # AddressSanitizer + UndefinedBehaviorSanitizer, and the tick component under ThreadSanitizer;
-# and the Debian package of the plain build, installed, run and purged; then the parts
-# below the windows cross-built for Windows and tested under Wine.
+# and the Debian package of the plain build, installed, run and purged; then the whole
+# program cross-built for Windows and tested under Wine, with its installer.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
 jobs="$(nproc)"
+
+# Qt for Windows is built once per machine; on a new one it builds beside the Linux stages
+# at the lowest priority, on what their waits for their programs leave idle.
+qt_windows_log="$(mktemp)"
+nice -n 19 "$top/scripts/qt-windows.sh" >"$qt_windows_log.prefix" 2>"$qt_windows_log" &
+qt_windows_pid=$!
+
+stage() { # what: a heading with the seconds since the start, for the stages' times
+    echo "== [${SECONDS} s] $*"
+}
 
 build() { # dir, extra cmake args...
     local dir="$1"; shift
@@ -14,22 +24,32 @@ build() { # dir, extra cmake args...
     cmake --build "$dir" -j "$jobs"
 }
 
-echo "== plain build"
+stage "plain build"
 build "$top/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 ctest --test-dir "$top/build-test" --output-on-failure -j "$jobs"
 
-echo "== Debian package: install, run, purge"
+stage "Debian package: install, run, purge"
 "$top/scripts/package_test.sh" "$top/build-test"
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 build "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=address,undefined
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"
 
-echo "== ThreadSanitizer (tick component)"
+stage "ThreadSanitizer (tick component)"
 build "$top/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DSTOPWATCH_SANITIZE=thread -DSTOPWATCH_GUI=OFF
 ctest --test-dir "$top/build-tsan" --output-on-failure -L tick
 
-echo "== Windows build under Wine (core, Windows platform layer, stopwatch-send)"
-build "$top/build-win" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DSTOPWATCH_GUI=OFF -DSTOPWATCH_BENCH=OFF
+stage "Windows: Qt for Windows from Debian's source (cached after the first build)"
+if ! wait "$qt_windows_pid"; then
+    cat "$qt_windows_log" >&2
+    exit 1
+fi
+cat "$qt_windows_log"
+qt_windows="$(cat "$qt_windows_log.prefix")"
+
+stage "Windows build under Wine (the whole program, its widget tests and the installer)"
+build "$top/build-win" -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DSTOPWATCH_BENCH=OFF
 ctest --test-dir "$top/build-win" --output-on-failure -j "$jobs"
+stage "done"

@@ -46,6 +46,10 @@ CommandMessageReceiver::CommandMessageReceiver(WId window, Handler handler)
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
+bool CommandMessageReceiver::Available() {
+    return X11Connection() != nullptr;
+}
+
 CommandMessageReceiver::~CommandMessageReceiver() {
     if (!connection_) {
         return;

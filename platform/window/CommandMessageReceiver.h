@@ -25,6 +25,10 @@ public:
     ~CommandMessageReceiver() override;
     Q_DISABLE_COPY_MOVE(CommandMessageReceiver)
 
+    // Whether the application's windows can take the command message at all: not on
+    // platforms without a window system of their own, such as offscreen.
+    static bool Available();
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:

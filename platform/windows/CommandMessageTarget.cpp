@@ -2,6 +2,22 @@
 
 #include <utility>
 
+bool CommandMessage::IsMarked(HWND window) {
+    return reinterpret_cast<std::uintptr_t>(GetPropW(window, kWindowMarkerProperty)) ==
+           kWindowsMessage;
+}
+
+std::vector<HWND> CommandMessage::FindMainWindows() {
+    std::vector<HWND> found;
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, kMainWindowCaption))) {
+        if (IsMarked(window)) {
+            found.push_back(window);
+        }
+    }
+    return found;
+}
+
 CommandMessageTarget::CommandMessageTarget(HWND window, Handler handler)
     : window_(window), handler_(std::move(handler)) {
     SetPropW(

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The command message on Windows: WM_USER + 1 to the main window, the code in WParam
 // (read as signed 32-bit), LParam ignored, result always 0. Shared by the main window
@@ -19,6 +20,12 @@ inline constexpr wchar_t kMainWindowCaption[] = L"Stopwatch";
 // window class after its own version, so the class cannot tell our window from another
 // program's "Stopwatch".
 inline constexpr wchar_t kWindowMarkerProperty[] = L"StopwatchCommandMessage";
+
+// Whether `window` carries the marker of a main window.
+bool IsMarked(HWND window);
+
+// Every marked top-level window with the main window's caption.
+std::vector<HWND> FindMainWindows();
 
 }  // namespace CommandMessage
 

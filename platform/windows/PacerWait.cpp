@@ -1,7 +1,8 @@
 #include "platform/PacerWait.h"
 
-#include <timeapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <timeapi.h>
 
 #include <algorithm>
 #include <atomic>

@@ -19,23 +19,6 @@ std::uint32_t HandleOf(HWND window) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window));
 }
 
-bool IsMarked(HWND window) {
-    return reinterpret_cast<std::uintptr_t>(GetPropW(
-               window, CommandMessage::kWindowMarkerProperty)) == CommandMessage::kWindowsMessage;
-}
-
-// Every marked top-level window with the main window's caption.
-std::vector<HWND> FindMainWindows() {
-    std::vector<HWND> found;
-    HWND window = nullptr;
-    while ((window = FindWindowExW(nullptr, window, nullptr, CommandMessage::kMainWindowCaption))) {
-        if (IsMarked(window)) {
-            found.push_back(window);
-        }
-    }
-    return found;
-}
-
 struct Target {
     HWND window = nullptr;
     std::string error;
@@ -47,12 +30,12 @@ Target ChooseTarget(const SendOptions& options) {
         if (!IsWindow(window)) {
             return {nullptr, NoSuchWindow(*options.window)};
         }
-        if (!IsMarked(window)) {
+        if (!CommandMessage::IsMarked(window)) {
             return {nullptr, NotAMainWindow(*options.window)};
         }
         return {window, {}};
     }
-    const auto found = FindMainWindows();
+    const auto found = CommandMessage::FindMainWindows();
     if (found.empty()) {
         return {nullptr, NoMainWindowFound()};
     }

@@ -103,8 +103,8 @@ void TfrmMain::FormCreate() {
         others += stbMain_->PanelWidth(i);
     }
     stbMain_->SetPanelWidth(0, stbMain_->width() - others);
-    // The handle is an X11 window: on any other platform no command could reach it.
-    stbMain_->SetPanelText(2, QGuiApplication::platformName() == QLatin1String("xcb")
+    // Where no command could reach the window, its handle would only mislead.
+    stbMain_->SetPanelText(2, CommandMessageReceiver::Available()
                                   ? HandleText()
                                   : "No handle on " + QGuiApplication::platformName());
     commandReceiver_ = std::make_unique<CommandMessageReceiver>(

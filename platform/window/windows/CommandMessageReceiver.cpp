@@ -1,11 +1,16 @@
 #include "platform/window/CommandMessageReceiver.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <utility>
 
 CommandMessageReceiver::CommandMessageReceiver(WId window, Handler handler)
     : target_(reinterpret_cast<HWND>(window), std::move(handler)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool CommandMessageReceiver::Available() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
 CommandMessageReceiver::~CommandMessageReceiver() {

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""The Windows installer under Wine, without a display (Wine's null driver).
+
+installer_test.py INSTALLER WINEPREFIX
+
+Installs silently (/S) into a new prefix, checks the files, the Start menu shortcut and the
+Uninstall entry; starts the installed program and drives it with the installed
+stopwatch-send.exe; checks that the program wrote nothing into its folder; uninstalls silently
+and checks that nothing the installer put there is left.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+from captured import run_captured
+
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Stopwatch"
+FOLDER_KEY = r"HKLM\Software\Palvoro\Stopwatch"
+INSTALLED_FILES = [
+    "bin/stopwatch.exe", "bin/stopwatch-send.exe", "bin/Qt6Core.dll", "bin/Qt6Gui.dll",
+    "bin/Qt6Widgets.dll", "bin/libstdc++-6.dll", "bin/libgcc_s_seh-1.dll",
+    "bin/libwinpthread-1.dll", "bin/platforms/qwindows.dll", "bin/styles/qwindowsvistastyle.dll",
+    "share/doc/stopwatch/guide.html", "share/doc/stopwatch/copyright.txt", "Uninstall.exe",
+]
+
+
+def fail(message: str) -> None:
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def main() -> None:
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    installer, prefix = Path(sys.argv[1]), Path(sys.argv[2])
+    shutil.rmtree(prefix, ignore_errors=True)
+    prefix.mkdir(parents=True)
+    env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=")
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "WINEPATH"):
+        env.pop(name, None)
+
+    def run(*args: str, timeout: float = 300) -> subprocess.CompletedProcess:
+        return run_captured(list(args), env, timeout)
+
+    def registry_has(key: str) -> bool:
+        return run("wine", "reg", "query", key).returncode == 0
+
+    run("wineboot", "-i")
+    run("wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null", "/f")
+    run("wineserver", "-w")
+    try:
+        started = time.monotonic()
+        if run("wine", str(installer), "/S").returncode != 0:
+            fail("the silent install failed")
+        run("wineserver", "-w")
+        print(f"installed in {time.monotonic() - started:.1f} s")
+
+        folder = prefix / "drive_c/Program Files/Stopwatch"
+        missing = [name for name in INSTALLED_FILES if not (folder / name).is_file()]
+        if missing:
+            fail(f"not installed: {missing}")
+        shortcuts = list((prefix / "drive_c").rglob("Start Menu/Programs/Stopwatch/Stopwatch.lnk"))
+        if len(shortcuts) != 1:
+            fail(f"no one Start menu shortcut: {shortcuts}")
+        entry = run("wine", "reg", "query", UNINSTALL_KEY).stdout
+        for value in ("DisplayName", "UninstallString", "DisplayIcon"):
+            if value not in entry:
+                fail(f"the Uninstall entry has no {value}: {entry!r}")
+
+        # The installed program, driven by the installed client.
+        bin_dir = r"C:\Program Files\Stopwatch\bin"
+        before = sorted(p.relative_to(folder) for p in folder.rglob("*"))
+        program = subprocess.Popen(["wine", bin_dir + r"\stopwatch.exe"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        client = bin_dir + r"\stopwatch-send.exe"
+        deadline = time.monotonic() + 120
+        while run("wine", client, "999").returncode != 0:
+            if time.monotonic() > deadline or program.poll() is not None:
+                fail("the installed stopwatch-send.exe never reached the installed program")
+            time.sleep(0.5)
+        for code in ("101", "1", "112"):
+            sent = run("wine", client, code)
+            if sent.returncode != 0:
+                fail(f"stopwatch-send.exe {code}: {sent.stderr.strip()}")
+        after = sorted(p.relative_to(folder) for p in folder.rglob("*"))
+        if after != before:
+            fail(f"the installed program wrote into its folder: {set(after) - set(before)}")
+        run("wineserver", "-k")
+        run("wineserver", "-w")
+
+        # The uninstaller copies itself away and runs from there: wait for the whole session.
+        if run("wine", str(folder / "Uninstall.exe"), "/S").returncode != 0:
+            fail("the silent uninstall failed")
+        run("wineserver", "-w")
+        left = [str(p) for p in [folder, *shortcuts] if p.exists()]
+        left += [key for key in (UNINSTALL_KEY, FOLDER_KEY) if registry_has(key)]
+        if left:
+            fail(f"left after uninstalling: {left}")
+        print("passed")
+    finally:
+        run("wineserver", "-k")
+        run("wineserver", "-w")
+
+
+if __name__ == "__main__":
+    main()
