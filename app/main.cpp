@@ -5,6 +5,7 @@
 
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
+#include "platform/MemoryReturn.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/window/WebBrowser.h"
@@ -31,6 +32,7 @@ void StartSystemMove(QWidget* window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ReturnLargeBlocksAtOnce();
     // The command message and the handle are X11's: unless the user has chosen a platform,
     // the program goes to X11 (XWayland on a Wayland desktop). Programs it starts, such as
     // the web browser, keep the desktop's own choice.
