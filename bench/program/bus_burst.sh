@@ -13,7 +13,7 @@ source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 
-exec dbus-run-session -- /usr/bin/python3 - "$build/app/stopwatch" "$count" "$size" <<'PY'
+dbus-run-session -- /usr/bin/python3 - "$build/app/stopwatch" "$count" "$size" <<'PY'
 import subprocess, sys, time
 import dbus
 
