@@ -5,6 +5,7 @@
 
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
+#include "platform/MemoryReturn.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/window/WebBrowser.h"
@@ -33,6 +34,7 @@ void StartSystemMove(QWidget* window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ReturnLargeBlocksAtOnce();
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
 #else

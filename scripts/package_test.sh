@@ -1,30 +1,52 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build folder, installs it with apt-get, starts the
-# installed program under Xvfb, drives it with the installed stopwatch-send, checks the
-# launcher entry and the icon it shows, then purges the package and checks that nothing is
-# left behind. Needs root; the build must be configured with the prefix the package installs
-# to (-DCMAKE_INSTALL_PREFIX=/usr).
+# Makes the Debian package from a build folder, has lintian check it, installs it with
+# apt-get, checks that an upgrade would not replace it with Debian's unrelated "stopwatch"
+# package, starts the installed program under Xvfb, drives it with the installed
+# stopwatch-send, checks the launcher entry and the icon it shows, then purges the package
+# and checks that nothing is left behind. Needs root and apt's package lists (apt-get
+# update); the build must be configured with the prefix the package installs to
+# (-DCMAKE_INSTALL_PREFIX=/usr).
 set -euo pipefail
 build="$(cd "${1:?usage: package_test.sh BUILD-DIR}" && pwd)"
 id="$(sed -n 's/^STOPWATCH_APP_ID:STRING=//p' "$build/CMakeCache.txt")"
 prefix="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
+package="$(sed -n 's/^STOPWATCH_PACKAGE:STRING=//p' "$build/CMakeCache.txt")"
+docs="$prefix/share/doc/$package"
 fail() { echo "package_test: $*" >&2; exit 1; }
-state() { dpkg-query -W -f='${db:Status-Status}' stopwatch 2>/dev/null || echo not-installed; }
+state() { dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || echo not-installed; }
 export DEBIAN_FRONTEND=noninteractive
 
 # A run that stopped half-way must not leave the package for the next one.
-trap '[ "$(state)" = not-installed ] || apt-get purge -y -qq stopwatch >/dev/null' EXIT
-[ "$(state)" = not-installed ] || apt-get purge -y -qq stopwatch >/dev/null
-rm -f "$build"/stopwatch_*.deb
+trap '[ "$(state)" = not-installed ] || apt-get purge -y -qq "$package" >/dev/null' EXIT
+[ "$(state)" = not-installed ] || apt-get purge -y -qq "$package" >/dev/null
+rm -f "$build/${package}"_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
-deb="$(ls "$build"/stopwatch_*.deb)"
+deb="$(ls "$build/${package}"_*.deb)"
 echo "== $deb"
-dpkg-deb --field "$deb" Depends
+dpkg-deb --field "$deb" Depends Recommends Conflicts
+
+# Debian's own checker: errors and warnings fail, and so do the hardening notes; the rest
+# is shown.
+tags="$(lintian --display-level '>=pedantic' --fail-on none "$deb")"
+[ -z "$tags" ] || echo "$tags"
+! grep -E '^[EW]: |hardening-no-|binary-has-unneeded-section' <<<"$tags" ||
+    fail "lintian found errors, warnings or missing hardening"
+echo "== lintian: no errors, no warnings, hardened"
+
+# The check below means nothing unless apt knows the archive's package of that name.
+apt-cache show stopwatch >/dev/null 2>&1 ||
+    fail "apt does not know Debian's stopwatch package (run apt-get update)"
 
 marker="$(mktemp)"
 sleep 1  # the marker's time must lie before anything the package makes
 apt-get install -y -qq "$deb" >/dev/null
-mapfile -t files < <(dpkg -L stopwatch)
+mapfile -t files < <(dpkg -L "$package")
+
+# An upgrade must neither install Debian's stopwatch over ours nor remove ours.
+upgrade="$(apt-get -s -o Debug::NoLocking=1 upgrade)"
+! grep -E "^(Inst|Remv|Conf) ($package|stopwatch) " <<<"$upgrade" ||
+    fail "an upgrade would replace the package: $(grep -E "^(Inst|Remv) " <<<"$upgrade")"
+echo "== apt-get upgrade leaves $package alone"
 
 desktop="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$desktop"
@@ -35,8 +57,11 @@ grep -qx "Icon=$id" "$desktop" || fail "the launcher's icon is not $id"
 for icon in scalable/apps/$id.svg 48x48/apps/$id.png 256x256/apps/$id.png; do
     [ -f "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
 done
-[ -f "$prefix/share/doc/stopwatch/guide.html" ] || fail "no user guide"
-[ -f "$prefix/share/doc/stopwatch/copyright" ] || fail "no license"
+[ -f "$docs/guide.html" ] || fail "no user guide"
+for picture in main viewer about; do
+    [ -f "$docs/images/$picture.png" ] || fail "no picture $picture.png beside the guide"
+done
+[ -f "$docs/copyright" ] || fail "no license"
 [ -f "$prefix/share/dbus-1/interfaces/$id.xml" ] || fail "no description of the bus interface"
 
 # The installed program under Xvfb, driven by the installed client.
@@ -69,7 +94,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- \
     env QT_QPA_PLATFORM=xcb bash "$marker.run"
 echo "== installed program answered stopwatch-send"
 
-apt-get purge -y -qq stopwatch >/dev/null
+apt-get purge -y -qq "$package" >/dev/null
 [ "$(state)" = not-installed ] || fail "still $(state) after purge"
 for f in "${files[@]}"; do
     [ -d "$f" ] || [ ! -e "$f" ] || fail "left behind: $f"

@@ -84,6 +84,9 @@ SendArguments ParseSendArguments(std::span<const std::string> args) {
         } else if ((name == "--help" || name == "-h") && equals == std::string::npos) {
             result.help = true;
             return result;
+        } else if (name == "--version" && equals == std::string::npos) {
+            result.version = true;
+            return result;
         } else if (name == "--post" && equals == std::string::npos) {
             result.options.post = true;
         } else if (name == "--timeout" || name == "--window" || name == "--lparam") {

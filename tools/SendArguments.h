@@ -21,11 +21,12 @@ struct SendOptions {
 struct SendArguments {
     SendOptions options;
     bool help = false;
+    bool version = false;
     std::string error;  // not empty: the arguments are wrong, and this says why
 };
 
 // Reads the command line of stopwatch-send (without the program name):
-// [--post] [--timeout SECONDS] [--window HANDLE] [--lparam N] [--help] COMMAND...
+// [--post] [--timeout SECONDS] [--window HANDLE] [--lparam N] [--help] [--version] COMMAND...
 // Options may come anywhere and take their value as the next word or after '=';
 // "--" ends them, and a word such as "-5" is a code, not an option.
 SendArguments ParseSendArguments(std::span<const std::string> args);

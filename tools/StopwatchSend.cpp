@@ -39,6 +39,7 @@ Options:
   --timeout SECONDS  how long to wait for the command to run (default 5)
   --lparam N         the message's LParam (the program ignores it)
   --help             show this text
+  --version          show the version
 --window, --post and --lparam are for the command message only.
 
 Exit status: 0 done, 1 no window, several windows, no Stopwatch on the session
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     const SendArguments parsed = ParseSendArguments(args);
     if (parsed.help) {
         std::cout << kUsage;
+        return 0;
+    }
+    if (parsed.version) {
+        std::cout << "stopwatch-send " STOPWATCH_VERSION "\n";
         return 0;
     }
     if (!parsed.error.empty()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb with auto-show on (as after start-up), fills watch 1's
 # snapshot list with LINES posted snapshot commands and reports: how long until all were
-# handled, the resident memory per stored line, the median snapshot round trip on a short
+# handled, the resident memory per stored line (right after, and once idle for a second),
+# the median snapshot round trip on a short
 # and on the full list, and Ctrl+A, Ctrl+C of the full list: until the clipboard answers,
 # and until a reader has the whole text.
 #   bench/program/snapshot_lists.sh [BUILD_DIR] [LINES] [BATCH]
@@ -51,7 +52,7 @@ post() { # window count
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[NR] }'; }
 
 for w in "$window" "$reference_window"; do
-    "$send" --window "$w" start 1 >/dev/null
+    "$send" --window "$w" toggle 1 >/dev/null
 done
 sleep 0.5
 post "$reference_window" "$short"
@@ -68,6 +69,8 @@ while [ "$left" -gt 0 ]; do
 done
 handled="$(now)"
 rss_after="$(rss_kib)"
+sleep 1
+rss_idle="$(rss_kib)"
 
 full_times="$(mktemp)"
 short_times="$(mktemp)"
@@ -101,12 +104,13 @@ done
 whole="$(now)"
 
 awk -v lines="$lines" -v added="$added" -v batch="$batch" -v start="$start" \
-    -v handled="$handled" -v before="$rss_before" -v after="$rss_after" -v sm="$short_median" \
+    -v handled="$handled" -v before="$rss_before" -v after="$rss_after" -v idle="$rss_idle" -v sm="$short_median" \
     -v sx="$short_max" -v fm="$full_median" -v fx="$full_max" -v cs="$copy_start" \
     -v ca="$answered" -v cw="$whole" -v short="$short" -v samples="$samples" 'BEGIN {
     printf "| figure | measured |\n|---|---|\n"
     printf "| %d posted snapshot commands (bursts of %s), handled after | %.1f s (%.0f /s) |\n", added, batch == 0 ? "all" : batch, handled - start, added / (handled - start)
     printf "| resident memory per stored line | %.0f bytes (%.0f -> %.0f MiB) |\n", (after - before) * 1024 / added, before / 1024, after / 1024
+    printf "| the same once idle for a second | %.0f bytes (%.0f MiB) |\n", (idle - before) * 1024 / added, idle / 1024
     printf "| snapshot round trip, %d to %d lines (median, slowest) | %.3f ms, %.3f ms |\n", short, short + samples, sm, sx
     printf "| snapshot round trip, %d to %d lines (median, slowest) | %.3f ms, %.3f ms |\n", lines, lines + samples, fm, fx
     printf "| ratio of the medians | %.2f |\n", fm / sm

@@ -3,6 +3,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void OpenWebPage(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+bool OpenWebPage(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }

@@ -2,5 +2,5 @@
 
 #include <string>
 
-// Opens a web page in the user's browser. Nothing is reported when no browser starts.
-void OpenWebPage(const std::string& url);
+// Opens a web page in the user's browser; false when no program could be started for it.
+bool OpenWebPage(const std::string& url);

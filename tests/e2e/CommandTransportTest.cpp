@@ -283,10 +283,20 @@ private slots:
         QCOMPARE(RunClient({"--window", window.Handle(), "1"}).exitCode, 1);
     }
 
-    void helpGoesToStandardOutput() {
-        const ClientRun run = RunClient({"--help"});
+    void helpAndVersionGoToStandardOutput_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("help") << "--help"
+                              << "Usage: stopwatch-send";
+        QTest::newRow("version") << "--version"
+                                 << "stopwatch-send " STOPWATCH_VERSION "\n";
+    }
+    void helpAndVersionGoToStandardOutput() {
+        QFETCH(QString, option);
+        QFETCH(QString, start);
+        const ClientRun run = RunClient({option});
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith("Usage: stopwatch-send"));
+        QVERIFY2(run.out.startsWith(start), qPrintable(run.out));
         QCOMPARE(run.err, QString());
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/ScriptingBus.h"
 #include "support/ClientRun.h"
 #include "support/RunningProgram.h"
+#include "support/Xdotool.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ qint64 NameOwner() {
         return 0;
     }
     return bus->servicePid(ScriptingBus::kServiceName).value();
-}
-
-bool Xdotool(const QStringList& args) {
-    QProcess tool;
-    tool.start("xdotool", args);
-    return tool.waitForFinished(10000) && tool.exitCode() == 0;
 }
 
 // Quits as a user does: Start/Pause, Exit, and Yes to the question.

@@ -13,6 +13,7 @@
 
 #include "support/ClientRun.h"
 #include "support/RunningProgram.h"
+#include "support/Xdotool.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ struct Run {
     Seconds interval;
     Clock::time_point beforeStart, afterStart, beforeSnap, afterSnap;
 };
-
-bool Xdotool(const QStringList& args) {
-    QProcess tool;
-    tool.start("xdotool", args);
-    return tool.waitForFinished(10000) && tool.exitCode() == 0;
-}
 
 // Ctrl+A, Ctrl+C in the viewer's list on the visible tab, and the clipboard's text.
 QString CopyViewerList(const RunningProgram& program) {

@@ -8,14 +8,9 @@
 
 #include "support/ClientRun.h"
 #include "support/RunningProgram.h"
+#include "support/Xdotool.h"
 
 namespace {
-
-bool Xdotool(const QStringList& args) {
-    QProcess tool;
-    tool.start("xdotool", args);
-    return tool.waitForFinished(10000) && tool.exitCode() == 0;
-}
 
 // The window of the program whose title starts so, once it has appeared.
 std::uint32_t AwaitWindow(const RunningProgram& program, const QString& titleStart) {

@@ -71,9 +71,12 @@ TEST(SendArguments, TinyTimeOutStillWaitsAMillisecond) {
     EXPECT_EQ(Parse({"--timeout", "0.0001", "1"}).options.timeout, 1ms);
 }
 
-TEST(SendArguments, HelpNeedsNoCommand) {
+TEST(SendArguments, HelpAndVersionNeedNoCommand) {
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
+    EXPECT_TRUE(Parse({"--version"}).version);
+    EXPECT_FALSE(Parse({"--version"}).help);
+    EXPECT_FALSE(Parse({"--help"}).version);
 }
 
 struct ErrorCase {

@@ -17,6 +17,7 @@ struct MainWindowRig {
     QMessageBox::StandardButton quitAnswer = QMessageBox::No;
     int quitQuestions = 0;
     std::vector<std::string> openedPages;
+    bool pagesOpen = true;  // false: as if no program could open a page
     int systemMoves = 0;
 
     TfrmMain frmMain{{counter, localClock, RegionalSeparators{},
@@ -24,6 +25,9 @@ struct MainWindowRig {
                           ++quitQuestions;
                           return quitAnswer;
                       },
-                      [this](const std::string& url) { openedPages.push_back(url); },
+                      [this](const std::string& url) {
+                          openedPages.push_back(url);
+                          return pagesOpen;
+                      },
                       [this](QWidget*) { ++systemMoves; }}};
 };

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "ui/Hint.h"
@@ -34,9 +35,17 @@ constexpr int kSeparatorWidth = 8;
 }  // namespace
 
 void TfrmMain::CreateControls() {
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setObjectName("client");
-    setCentralWidget(client);
+    // On a screen too short for the window's fixed height the client area scrolls, so the
+    // lower watches and the status bar stay within reach; otherwise it shows no bars.
+    clientScroll_ = new QScrollArea(this);
+    clientScroll_->setObjectName("sbxClient");
+    clientScroll_->setFrameShape(QFrame::NoFrame);
+    clientScroll_->setFocusPolicy(Qt::NoFocus);
+    clientScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    clientScroll_->setWidget(client);
+    setCentralWidget(clientScroll_);
 
     tbMain_ = new QFrame(client);
     tbMain_->setObjectName("tbMain");

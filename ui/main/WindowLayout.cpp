@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 
 #include "platform/InstallLayout.h"
@@ -63,10 +66,24 @@ void TfrmMain::ArrangeWatches() {
     const int clientHeight = visible * kPanelSize.height() + kClientBaseHeight +
                              (toolbar ? kToolbarHeight : 0) + (statusbar ? kStatusBarHeight : 0);
     stbMain_->move(0, clientHeight - kStatusBarHeight);
-    centralWidget()->setFixedSize(kClientWidth, clientHeight);
-    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
-    setFixedSize(kClientWidth, menuHeight + clientHeight);
+    clientScroll_->widget()->setFixedSize(kClientWidth, clientHeight);
+    FitToScreen(clientHeight);
     UpdateRedrawSteps();
+}
+
+void TfrmMain::FitToScreen(int clientHeight) {
+    // The design height, unless the screen's free height (less the frame and the menu)
+    // is shorter: then the client area scrolls, with its bar beside it.
+    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
+    const int frame = frameGeometry().height() - geometry().height();
+    const int room = screen()->availableGeometry().height() - frame - menuHeight;
+    const bool scrolls = room > 0 && clientHeight > room;
+    clientScroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
+    const int barWidth = scrolls ? clientScroll_->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize shown(kClientWidth + barWidth, scrolls ? room : clientHeight);
+    clientScroll_->setFixedSize(shown);
+    setFixedSize(shown.width(), menuHeight + shown.height());
 }
 
 void TfrmMain::actViewToolbarExecute(QObject*) {
@@ -117,9 +134,20 @@ void TfrmMain::actAboutExecute(QObject*) {
 }
 
 void TfrmMain::actHelpOnlineExecute(QObject*) {
-    deps_.OpenWebPage(WebPageUrl(kHelpPath));
+    OpenPage(kHelpPath);
 }
 
 void TfrmMain::actWebsiteExecute(QObject*) {
-    deps_.OpenWebPage(WebPageUrl(kHomePath));
+    OpenPage(kHomePath);
+}
+
+void TfrmMain::OpenPage(const char* path) {
+    const QUrl page(QString::fromStdString(WebPageUrl(path)));
+    if (deps_.OpenWebPage(page.toString().toStdString())) {
+        return;
+    }
+    // Without a launcher (xdg-open) nothing would show at all: the hint panel says where
+    // the page is, to open by hand. It stays until the next hint.
+    DisplayHint("|No program could open " +
+                (page.isLocalFile() ? page.toLocalFile() : page.toString()));
 }

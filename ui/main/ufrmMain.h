@@ -17,6 +17,7 @@ class ILocalClock;
 class QAction;
 class QActionGroup;
 class QGroupBox;
+class QScrollArea;
 class QMenu;
 class QMouseEvent;
 class QToolBar;
@@ -39,7 +40,7 @@ struct TfrmMainDependencies {
     RegionalSeparators Separators;
     // Asks the quit question; returns the button chosen.
     std::function<QMessageBox::StandardButton(QWidget* owner)> AskQuit;
-    std::function<void(const std::string& url)> OpenWebPage;
+    std::function<bool(const std::string& url)> OpenWebPage;  // false: nothing opened it
     std::function<void(QWidget* window)> StartSystemMove;
 };
 
@@ -134,6 +135,8 @@ private:
     void CreateControls();
     void CreateCommands();
     QAction* AddAction(const QString& name);
+    void FitToScreen(int clientHeight);
+    void OpenPage(const char* path);
 
     TfrmMainDependencies deps_;
     WatchEngine engine_;
@@ -144,6 +147,7 @@ private:
 
     QWidget* tbMain_ = nullptr;
     TLedMatrix* lmClocks_ = nullptr;
+    QScrollArea* clientScroll_ = nullptr;
     QGroupBox* GroupBox1_ = nullptr;
     StatusPanelBar* stbMain_ = nullptr;
     std::array<TfraClock*, kWatchCount + 1> panels_{};

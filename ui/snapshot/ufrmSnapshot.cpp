@@ -48,6 +48,9 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
     setWindowTitle(QStringLiteral("View Snapshot"));
     setFont(WindowFont());
     resize(kClientWidth, kClientHeight);
+    // Showing it leaves the keyboard alone: the main window comes to the front after every
+    // refresh, and a script's command must not take the keyboard at all.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     pgcTimers_ = new QTabWidget(this);
     pgcTimers_->setObjectName(QStringLiteral("pgcTimers"));
@@ -123,7 +126,10 @@ void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
     if (watch >= 1 && watch <= kWatchCount) {
         pgcTimers_->setCurrentIndex(watch - 1);
     }
-    // A viewer shown now takes the focus from the main window a little later.
+    // The keyboard stays where the user types: a command from a script while another
+    // program is active shows and raises the windows but activates neither.
+    const bool userHere = QGuiApplication::focusWindow() != nullptr;
+    // Some window managers give a window the focus as it appears, whatever it asks for.
     const bool showing = Show && !isVisible();
     if (showing) {
         show();
@@ -134,7 +140,7 @@ void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
     // Activating waits for the X server, and the answer queues behind the commands
     // already sent: a burst of scripted snapshots would wait once per snapshot. One
     // request stands until the focus moves.
-    if (showing || (!mainWindow_->isActiveWindow() && !activationAsked_)) {
+    if (userHere && (showing || (!mainWindow_->isActiveWindow() && !activationAsked_))) {
         mainWindow_->activateWindow();
         activationAsked_ = true;
     }

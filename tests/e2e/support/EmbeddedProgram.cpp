@@ -8,7 +8,7 @@
 
 EmbeddedProgram::EmbeddedProgram()
     : frmMain_({counter_, localClock_, ReadRegionalSeparators(),
-                [](QWidget*) { return QMessageBox::No; }, [](const std::string&) {},
+                [](QWidget*) { return QMessageBox::No; }, [](const std::string&) { return true; },
                 [](QWidget*) {}}),
       frmSnapshot_(
           frmMain_.Engine(), &frmMain_,

@@ -16,7 +16,7 @@ inline TfrmMainDependencies TestDependencies(FakeCounter& counter, FakeLocalCloc
             clock,
             std::move(separators),
             [](QWidget*) { return QMessageBox::No; },
-            [](const std::string&) {},
+            [](const std::string&) { return true; },
             [](QWidget*) {}};
 }
 
@@ -27,7 +27,7 @@ struct AboutFixture {
     explicit AboutFixture(double now, RegionalSeparators separators = {})
         : frmMain(TfrmMainDependencies{counter, clock, std::move(separators),
                                        [](QWidget*) { return QMessageBox::No; },
-                                       [](const std::string&) {}, [](QWidget*) {}}),
+                                       [](const std::string&) { return true; }, [](QWidget*) {}}),
           frmAbout(frmMain) {
         frmMain.ttTimers().SetEnabled(9, false);
         clock.Value = now;

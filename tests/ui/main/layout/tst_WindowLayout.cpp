@@ -2,10 +2,12 @@
 // and dragging the window by its body.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +41,8 @@ private slots:
     void transparency();
     void dragByTheWindowBody_data();
     void dragByTheWindowBody();
+    void helpWithoutALauncherSaysWhereThePageIs_data();
+    void helpWithoutALauncherSaysWhereThePageIs();
     void screenshots();
 
 private:
@@ -293,6 +297,36 @@ void WindowLayoutTest::dragByTheWindowBody() {
     QTest::mouseRelease(receiver, button, {}, at);
 
     QCOMPARE(rig_->systemMoves, moves);
+}
+
+void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Help Online, opened") << "HelpOnline1" << true;
+    QTest::newRow("Help Online, nothing opens it") << "HelpOnline1" << false;
+    QTest::newRow("Visit Home, nothing opens it") << "VisitHomeofStopWatch1" << false;
+}
+
+// When no program opens the page, the hint panel says where it is, and the clock leaves
+// that there; when one does, the panel goes on with the time.
+void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs() {
+    QFETCH(QString, item);
+    QFETCH(bool, opens);
+    TfrmMain& w = Window();
+    rig_->pagesOpen = opens;
+    Choose(qPrintable(item));
+    QCOMPARE(rig_->openedPages.size(), std::size_t{1});
+    w.ttTimersTimer9(nullptr, w.RefreshDivisor());  // a tick that writes the time
+
+    const QUrl page(QString::fromStdString(rig_->openedPages.front()));
+    const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+    const QString panel = w.stbMain()->PanelText(0);
+    if (opens) {
+        QVERIFY2(panel.startsWith("Time: "), qPrintable(panel));
+    } else {
+        QCOMPARE(panel, "No program could open " + where);
+        QVERIFY(!page.isLocalFile() || QFileInfo::exists(where));
+    }
 }
 
 // Each picture is read back: every panel's readouts in the colours of its watch's state.
