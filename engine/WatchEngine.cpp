@@ -6,8 +6,8 @@
 #include "engine/IWatchHost.h"
 #include "engine/IWatchPanel.h"
 #include "engine/RedrawTick.h"
+#include "engine/TakeSnapshot.h"
 #include "platform/PerformanceCounter.h"
-#include "snapshot/TakeSnapshot.h"
 
 namespace {
 

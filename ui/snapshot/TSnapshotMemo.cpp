@@ -16,6 +16,7 @@
 
 #include "snapshot/SnapshotList.h"
 #include "ui/Accessibility.h"
+#include "ui/snapshot/TSnapshotMemoAccessible.h"
 #include "ui/snapshot/Utf16Units.h"
 
 namespace {
@@ -63,11 +64,16 @@ std::pair<qsizetype, qsizetype> WordAround(const QString& text, qsizetype column
     return {from, to};
 }
 
+QAccessibleInterface* AccessibleMemo(const QString& /*className*/, QObject* object) {
+    auto* memo = qobject_cast<TSnapshotMemo*>(object);
+    return memo == nullptr ? nullptr : new TSnapshotMemoAccessible(memo);
+}
+
 }  // namespace
 
 TSnapshotMemo::TSnapshotMemo(QWidget* parent) : QAbstractScrollArea(parent) {
     // Assistive tools read the lists through an interface of their own.
-    EnsureAccessibleFactory();
+    EnsureAccessibleFactory(AccessibleMemo);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
