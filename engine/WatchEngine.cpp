@@ -261,6 +261,49 @@ void WatchEngine::SnapAll() {
     }
 }
 
+void WatchEngine::Run(TCommand command, int watch) {
+    switch (command) {
+        case TCommand::StartPause:
+            StartPause(watch);
+            return;
+        case TCommand::Start:
+        case TCommand::Pause:
+            if (Watch(watch).Running == (command == TCommand::Pause)) {
+                StartPause(watch);
+            }
+            return;
+        case TCommand::Stop:
+            Stop(watch);
+            return;
+        case TCommand::StartAll:
+            StartAll();
+            return;
+        case TCommand::PauseAll:
+            PauseAll();
+            return;
+        case TCommand::StopAll:
+            StopAll();
+            return;
+        case TCommand::Snap:
+            Snap(watch);
+            return;
+        case TCommand::SnapAll:
+            SnapAll();
+            return;
+        case TCommand::ShowSnapshotList:
+            host_.ShowSnapshots(-1, true);
+            return;
+        case TCommand::ClearSnapshots:
+            host_.ClearSnapshotList(watch);
+            return;
+        case TCommand::ClearAllSnapshots:
+            for (int n = 1; n <= kWatchCount; ++n) {
+                host_.ClearSnapshotList(n);
+            }
+            return;
+    }
+}
+
 const SnapshotList& WatchEngine::Snapshots(int watch) const {
     return Watch(watch).Snapshots;
 }

@@ -146,7 +146,7 @@ private slots:
         QString byBus;
         {
             EmbeddedProgram program;
-            ScriptingService service(program.Main(), program.Viewer());
+            ScriptingService service(program.Main().Engine(), program.Main());
             QCOMPARE(service.Publish(), QString());
             SetUp(program);
             const QString before = Shape(program);
@@ -171,7 +171,7 @@ private slots:
     // Start and Pause are exact: twice is once, by the bus and by stopwatch-send.
     void startAndPauseTwiceAreOnce() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(Succeeds("Start", {5}));
@@ -204,7 +204,7 @@ private slots:
     // viewer: running 1, paused 2 with two lines, stopped 3, hidden 4 to 8.
     void statusAndLinesMatchWhatTheWindowsShow() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
         QCOMPARE(RunClient({"start", "2"}).exitCode, 0);
@@ -258,7 +258,7 @@ private slots:
     // the round trips between them.
     void elapsedAgreesWithTheSnapshotAfterIt() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         QVERIFY(Succeeds("Start", {1}));
         QTest::qWait(50);
@@ -341,7 +341,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, message);
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         SetUp(program);
         const QString before = Shape(program);
@@ -355,7 +355,7 @@ private slots:
     // Every added line is announced, whatever added it, in order.
     void addedLinesAreSignalled() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         heard_.clear();
         QVERIFY(Client().connect(ScriptingBus::kServiceName, ScriptingBus::kObjectPath,
@@ -382,7 +382,7 @@ private slots:
     // The plain tool of the README reaches the same service.
     void gdbusCallsIt() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         QProcess gdbus;
         gdbus.start("gdbus", {"call", "--session", "--dest", ScriptingBus::kServiceName,

@@ -145,6 +145,14 @@ QString TfrmMain::HandleText() const {
     return QString::fromStdString(::HandleText(static_cast<std::uint32_t>(winId())));
 }
 
+TfrmAbout* TfrmMain::frmAbout() const {
+    return frmAbout_;
+}
+
+TfrmSnapshot* TfrmMain::frmSnapshot() const {
+    return frmSnapshot_;
+}
+
 TfraClock* TfrmMain::FindPanel(const QString& name) const {
     return findChild<TfraClock*>(name);
 }
@@ -184,36 +192,36 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 // --- Commands of the watches ---
 
-void TfrmMain::btnStartClick(QObject* Sender) {
+void TfrmMain::RunForTag(TCommand command, QObject* Sender) {
     if (const auto watch = TagOf(Sender)) {
-        engine_.StartPause(*watch);
+        engine_.Run(command, *watch);
     }
+}
+
+void TfrmMain::btnStartClick(QObject* Sender) {
+    RunForTag(TCommand::StartPause, Sender);
 }
 
 void TfrmMain::btnStopClick(QObject* Sender) {
-    if (const auto watch = TagOf(Sender)) {
-        engine_.Stop(*watch);
-    }
+    RunForTag(TCommand::Stop, Sender);
 }
 
 void TfrmMain::btnStartAllClick(QObject*) {
-    engine_.StartAll();
+    engine_.Run(TCommand::StartAll, 0);
 }
 void TfrmMain::btnPauseAllClick(QObject*) {
-    engine_.PauseAll();
+    engine_.Run(TCommand::PauseAll, 0);
 }
 void TfrmMain::btnStopAllClick(QObject*) {
-    engine_.StopAll();
+    engine_.Run(TCommand::StopAll, 0);
 }
 
 void TfrmMain::btnSnapClick(QObject* Sender) {
-    if (const auto watch = TagOf(Sender)) {
-        engine_.Snap(*watch);
-    }
+    RunForTag(TCommand::Snap, Sender);
 }
 
 void TfrmMain::btnSnapAllClick(QObject*) {
-    engine_.SnapAll();
+    engine_.Run(TCommand::SnapAll, 0);
 }
 
 void TfrmMain::actExitExecute(QObject*) {
@@ -221,13 +229,11 @@ void TfrmMain::actExitExecute(QObject*) {
 }
 
 void TfrmMain::actViewSnapshotExecute(QObject*) {
-    ShowSnapshots(-1, true);
+    engine_.Run(TCommand::ShowSnapshotList, 0);
 }
 
 void TfrmMain::actClearAllSnapshotExecute(QObject*) {
-    if (frmSnapshot_ != nullptr) {
-        frmSnapshot_->btnClearAllClick();
-    }
+    engine_.Run(TCommand::ClearAllSnapshots, 0);
 }
 
 void TfrmMain::actAutoShowSnapListExecute(QObject*) {}
@@ -284,5 +290,14 @@ bool TfrmMain::AutoShowSnapList() const {
 void TfrmMain::ShowSnapshots(int watch, bool show) {
     if (frmSnapshot_ != nullptr) {
         frmSnapshot_->ShowSnapshots(watch, show);
+    }
+}
+
+void TfrmMain::ClearSnapshotList(int watch) {
+    // Without a viewer there is no box to empty, only the list.
+    if (frmSnapshot_ != nullptr) {
+        frmSnapshot_->ClearSnapshots(watch);
+    } else {
+        engine_.ClearSnapshots(watch);
     }
 }

@@ -181,7 +181,6 @@ void AccessibilityTest::snapshotListsReadTheirLines() {
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()),
              QString::fromStdString(std::string(w.Engine().Snapshots(1).front())));
-    w.AttachWindows(nullptr, nullptr);
 }
 
 // Every control a user can act on or read, in each of the three windows as shown, has a
@@ -224,7 +223,6 @@ void AccessibilityTest::everyControlHasAName() {
                             static_cast<QWidget*>(&about)}) {
         walk(QAccessible::queryAccessibleInterface(window), QString());
     }
-    w.AttachWindows(nullptr, nullptr);
     // The walk reached into each window.
     for (const char* name : {"Show watch 1", "Snapshots of watch 1", "About Stopwatch"}) {
         QVERIFY2(seen.contains(QString::fromUtf8(name)), name);

@@ -75,9 +75,7 @@ CommandStage::CommandStage() {
     w.activateWindow();
 }
 
-CommandStage::~CommandStage() {
-    rig_.frmMain.AttachWindows(nullptr, nullptr);
-}
+CommandStage::~CommandStage() = default;
 
 CommandState CommandStage::State() {
     TfrmMain& w = rig_.frmMain;
