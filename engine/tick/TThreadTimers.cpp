@@ -18,7 +18,8 @@ struct TPost {
 
 }  // namespace
 
-TThreadTimers::TThreadTimers(ITickDispatcher& dispatcher) : dispatcher_(dispatcher) {
+TThreadTimers::TThreadTimers(ITickDispatcher& dispatcher, const ITickClock& clock)
+    : dispatcher_(dispatcher), clock_(clock) {
     std::promise<TThreadId> started;
     auto pacer = started.get_future();
     thread_ = std::thread([this, started = std::move(started)]() mutable {
@@ -65,7 +66,7 @@ bool TThreadTimers::Enabled(int source) const {
 void TThreadTimers::SetEnabled(int source, bool enabled) {
     std::lock_guard lock(mutex_);
     if (TSlot* slot = Slot(source);
-        slot != nullptr && slot->source.SetEnabled(enabled, Clock::now())) {
+        slot != nullptr && slot->source.SetEnabled(enabled, clock_.Now())) {
         Changed();
     }
 }
@@ -104,14 +105,11 @@ void TThreadTimers::SetFrame(Clock::duration frame) {
     Changed();
 }
 
-TThreadPriority TThreadTimers::ThreadPriority(int source) const {
-    return Slot(source) != nullptr ? priority_ : TThreadPriority::tpNormal;
+TThreadPriority TThreadTimers::ThreadPriority() const {
+    return priority_;
 }
 
-bool TThreadTimers::SetThreadPriority(int source, TThreadPriority priority) {
-    if (Slot(source) == nullptr) {
-        return false;
-    }
+bool TThreadTimers::SetThreadPriority(TThreadPriority priority) {
     const bool granted = ApplyThreadPriority(pacer_, priority);
     // What the thread runs at now: after a refusal, not what was asked.
     priority_ = ThreadPriorityOf(pacer_);
@@ -138,7 +136,7 @@ void TThreadTimers::Deliver(int source, std::uint64_t generation) {
             return;
         }
         slot->source.SetAwaitingDelivery(false);
-        ticks = slot->source.Collect(Clock::now());
+        ticks = slot->source.Collect(clock_.Now());
     }
     if (slot->handler) {
         slot->handler(ticks);
@@ -148,7 +146,7 @@ void TThreadTimers::Deliver(int source, std::uint64_t generation) {
 std::int64_t TThreadTimers::Collect(int source) {
     std::lock_guard lock(mutex_);
     TSlot* slot = Slot(source);
-    return slot != nullptr ? slot->source.Collect(Clock::now()) : 0;
+    return slot != nullptr ? slot->source.Collect(clock_.Now()) : 0;
 }
 
 // Sleeps until the earliest due hand-over, rounded up to the frame grid, or until a
@@ -174,11 +172,12 @@ void TThreadTimers::Run() {
             wake_.wait(lock, interrupted);
             continue;
         }
-        if (wake_.wait_until(lock, RoundUpToFrame(*wake, frame_), interrupted)) {
+        // A wait for a span, not until a time point: the clock may be a test's.
+        if (wake_.wait_for(lock, RoundUpToFrame(*wake, frame_) - clock_.Now(), interrupted)) {
             continue;
         }
 
-        const auto now = Clock::now();
+        const auto now = clock_.Now();
         due.clear();
         for (int n = 1; n <= kSourceCount; ++n) {
             TTickSource& source = Slot(n)->source;

@@ -39,7 +39,7 @@ constexpr TThreadPriority kPriorityByTag[] = {
 // Checks the Thread Priority item of the priority the tick workers run at, which a
 // refusal by the system leaves other than the one asked for; returns that item.
 QAction* CheckPriorityInEffect(TfrmMain& window) {
-    const TThreadPriority inEffect = window.ttTimers().ThreadPriority(1);
+    const TThreadPriority inEffect = window.ttTimers().ThreadPriority();
     int tag = 0;
     while (kPriorityByTag[tag] != inEffect) {
         ++tag;
@@ -127,7 +127,7 @@ void TfrmMain::FormCreate() {
     for (int n = 1; n <= kWatchCount; ++n) {
         ttTimers_->SetInterval(n, kTickIntervalMs);
     }
-    SetTimersPriority(*ttTimers_, TThreadPriority::tpTimeCritical);
+    ttTimers_->SetThreadPriority(TThreadPriority::tpTimeCritical);
     CheckPriorityInEffect(*this);
     for (int n = 1; n <= kWatchCount; ++n) {
         ttTimers_->SetEnabled(n, false);
@@ -252,9 +252,9 @@ void TfrmMain::mnuT2Click(QObject* Sender) {
         return;
     }
     const TThreadPriority asked = kPriorityByTag[*tag];
-    SetTimersPriority(*ttTimers_, asked);
+    ttTimers_->SetThreadPriority(asked);
     QAction* inEffect = CheckPriorityInEffect(*this);
-    if (ttTimers_->ThreadPriority(1) != asked) {
+    if (ttTimers_->ThreadPriority() != asked) {
         // Said where hints are said, and kept there like one until the next hint.
         DisplayHint("The thread priority could not be changed; the ticks run at " +
                     inEffect->text().remove('&') + ".");
