@@ -221,16 +221,17 @@ private slots:
         const QStringList rows = status.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), kWatchCount);
         const RegionalSeparators separators = ReadRegionalSeparators();
+        // Starting a hidden watch shows its panel.
+        const QStringList states = {"1 shown running",  "2 shown paused",   "3 shown stopped",
+                                    "4 hidden stopped", "5 hidden stopped", "6 hidden stopped",
+                                    "7 hidden stopped", "8 hidden stopped"};
         for (int n = 1; n <= kWatchCount; ++n) {
             const QStringList fields = rows[n - 1].split(' ');
             QCOMPARE(fields.size(), 5);
-            QCOMPARE(fields[0], QString::number(n));
-            QCOMPARE(fields[1], program.Main().IsPanelVisible(n) ? "shown" : "hidden");
+            QCOMPARE(fields.mid(0, 3).join(' '), states[n - 1]);
+            // The panel agrees: its stop button and aqua seconds only while running.
             TfraClock* panel = Panel(program, n);
-            const bool runsOnPanel =
-                panel->btnStop()->isEnabled() && panel->SSISegmentColor() == clAqua;
-            const char* expected = runsOnPanel ? "running" : n == 2 ? "paused" : "stopped";
-            QCOMPARE(fields[2], expected);
+            QCOMPARE(panel->btnStop()->isEnabled() && panel->SSISegmentColor() == clAqua, n == 1);
         }
         // A paused watch reads as its snapshot line does.
         const QString line = QString::fromStdString(std::string(program.Lines(2).back()));
