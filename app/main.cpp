@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
         frmAbout.FormCreate();
 #ifndef Q_OS_WIN
         // Without the bus the program runs as before; scripts still have the command message.
-        ScriptingService scripting(frmMain, frmSnapshot);
+        ScriptingService scripting(frmMain.Engine(), frmMain);
         if (const QString failure = scripting.Publish(); !failure.isEmpty()) {
             std::fprintf(stderr, "Stopwatch: %s; running without the D-Bus service\n",
                          qPrintable(failure));

@@ -19,4 +19,6 @@ public:
 
     virtual bool AutoShowSnapList() const = 0;
     virtual void ShowSnapshots(int watch, bool show) = 0;  // watch 1..8, or -1 for none
+    // Empties the watch's snapshot list and what the viewer shows of it.
+    virtual void ClearSnapshotList(int watch) = 0;
 };

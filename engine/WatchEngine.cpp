@@ -6,8 +6,8 @@
 #include "engine/IWatchHost.h"
 #include "engine/IWatchPanel.h"
 #include "engine/RedrawTick.h"
+#include "engine/TakeSnapshot.h"
 #include "platform/PerformanceCounter.h"
-#include "snapshot/TakeSnapshot.h"
 
 namespace {
 
@@ -258,6 +258,49 @@ void WatchEngine::SnapAll() {
     }
     if (host_.AutoShowSnapList()) {
         host_.ShowSnapshots(-1, true);
+    }
+}
+
+void WatchEngine::Run(TCommand command, int watch) {
+    switch (command) {
+        case TCommand::StartPause:
+            StartPause(watch);
+            return;
+        case TCommand::Start:
+        case TCommand::Pause:
+            if (Watch(watch).Running == (command == TCommand::Pause)) {
+                StartPause(watch);
+            }
+            return;
+        case TCommand::Stop:
+            Stop(watch);
+            return;
+        case TCommand::StartAll:
+            StartAll();
+            return;
+        case TCommand::PauseAll:
+            PauseAll();
+            return;
+        case TCommand::StopAll:
+            StopAll();
+            return;
+        case TCommand::Snap:
+            Snap(watch);
+            return;
+        case TCommand::SnapAll:
+            SnapAll();
+            return;
+        case TCommand::ShowSnapshotList:
+            host_.ShowSnapshots(-1, true);
+            return;
+        case TCommand::ClearSnapshots:
+            host_.ClearSnapshotList(watch);
+            return;
+        case TCommand::ClearAllSnapshots:
+            for (int n = 1; n <= kWatchCount; ++n) {
+                host_.ClearSnapshotList(n);
+            }
+            return;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/CommandTable.h"
 #include "engine/TWatchState.h"
 #include "platform/RegionalSettings.h"
 #include "snapshot/SnapshotStore.h"
@@ -47,6 +48,8 @@ public:
     void StopAll();
     void Snap(int watch);
     void SnapAll();
+    // Runs a command of the command table; `watch` is ignored by one that takes none.
+    void Run(TCommand command, int watch);
 
     // The watch's elapsed count as of this call: a running watch is measured on a fresh
     // counter reading, without recording it; otherwise the count it holds.

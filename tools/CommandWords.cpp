@@ -6,14 +6,11 @@
 #include <string_view>
 
 #include "engine/TWatchState.h"
+#include "platform/window/CommandMessageProtocol.h"
 
 namespace {
 
-constexpr std::int32_t kStartPauseBase = 100;  // code 101 starts or pauses watch 1
-constexpr std::int32_t kStartAll = 110;
-constexpr std::int32_t kPauseAll = 111;
-constexpr std::int32_t kStopAll = 112;
-constexpr std::int32_t kSnapAll = 0;
+using namespace CommandMessage;
 
 // A word of one watch gives either a code (base + watch) or a bus request.
 struct Word {
@@ -21,12 +18,13 @@ struct Word {
     std::variant<std::int32_t, BusRequest::What> meaning;
 };
 
-constexpr std::array kAllWatchWords{Word{"start-all", kStartAll}, Word{"pause-all", kPauseAll},
-                                    Word{"stop-all", kStopAll},
-                                    Word{"status", BusRequest::What::Status}};
-constexpr std::array kOneWatchWords{
-    Word{"start", BusRequest::What::Start}, Word{"pause", BusRequest::What::Pause},
-    Word{"toggle", kStartPauseBase}, Word{"snap", 0}, Word{"lines", BusRequest::What::Lines}};
+constexpr std::array kAllWatchWords{
+    Word{"start-all", kStartAllCode}, Word{"pause-all", kPauseAllCode},
+    Word{"stop-all", kStopAllCode}, Word{"status", BusRequest::What::Status}};
+constexpr std::array kOneWatchWords{Word{"start", BusRequest::What::Start},
+                                    Word{"pause", BusRequest::What::Pause},
+                                    Word{"toggle", kStartPauseBase}, Word{"snap", kSnapBase},
+                                    Word{"lines", BusRequest::What::Lines}};
 
 Command Meaning(const Word& word, int watch) {
     if (const auto* what = std::get_if<BusRequest::What>(&word.meaning)) {
@@ -54,7 +52,7 @@ Command OneWatch(const Word& word, std::span<const std::string> rest) {
         return "unexpected '" + rest[1] + "' after '" + name + " " + rest[0] + "'";
     }
     if (word.text == "snap" && rest[0] == "all") {
-        return kSnapAll;
+        return kSnapAllCode;
     }
     const auto watch = ParseInt32(rest[0]);
     if (!watch || *watch < 1 || *watch > kWatchCount) {

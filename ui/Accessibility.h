@@ -1,5 +1,8 @@
 #pragma once
 
-// Makes the program's own painted controls (readouts, LED indicators, status panels)
-// known to screen readers. Their constructors call it; it does its work once.
-void EnsureAccessibleFactory();
+#include <QAccessible>
+
+// Makes one of the program's own painted controls known to screen readers: each
+// control's constructor passes the factory for its own class. A factory is installed
+// once, however many controls ask.
+void EnsureAccessibleFactory(QAccessible::InterfaceFactory factory);

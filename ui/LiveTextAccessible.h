@@ -17,3 +17,13 @@ public:
 private:
     std::function<QString()> shown_;
 };
+
+// The accessibility factory of a widget class that tells its text through `Shown`.
+template <class Widget, QString (Widget::*Shown)() const>
+QAccessibleInterface* LiveTextFactory(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<Widget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    return new TLiveTextAccessible(widget, [widget] { return (widget->*Shown)(); });
+}

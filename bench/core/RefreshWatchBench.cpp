@@ -16,6 +16,7 @@ public:
     void ShowHiddenPanel(int) override {}
     bool AutoShowSnapList() const override { return false; }
     void ShowSnapshots(int, bool) override {}
+    void ClearSnapshotList(int) override {}
 };
 
 // One hand-over of a frame's ticks (16 ms) to a running watch on the real counter: two

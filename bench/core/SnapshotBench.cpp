@@ -5,7 +5,7 @@
 
 #include "bench/core/NullWatchPanel.h"
 #include "engine/TWatchState.h"
-#include "snapshot/TakeSnapshot.h"
+#include "engine/TakeSnapshot.h"
 
 namespace {
 

@@ -101,9 +101,10 @@ void BM_AccessibleOffsets(benchmark::State& state) {
     }
     TSnapshotMemo memo;
     memo.ShowLines(store.List(1));
+    const SnapshotText& text = memo.Text();
     for (auto _ : state) {
-        const qsizetype end = memo.OffsetOf({memo.LineCount(), 0});
-        benchmark::DoNotOptimize(memo.PositionOf(end - 10));
+        const qsizetype end = text.OffsetOf({text.LineCount(), 0});
+        benchmark::DoNotOptimize(text.PositionOf(end - 10));
     }
 }
 

@@ -16,7 +16,6 @@
 
 #include "bench/tick/LatencyRecorder.h"
 #include "engine/tick/TThreadTimers.h"
-#include "engine/tick/TimerCommands.h"
 #include "platform/ThreadPriority.h"
 
 namespace {
@@ -74,7 +73,7 @@ void Run(TThreadPriority priority, Clock::duration span) {
         timers.SetRedrawStep(n, kSteps[n]);
         timers.SetOnTimer(n, [&recorder, n](std::int64_t ticks) { recorder.Record(n, ticks); });
     }
-    SetTimersPriority(timers, priority);
+    timers.SetThreadPriority(priority);
 
     std::array<Clock::time_point, TThreadTimers::kSourceCount + 1> enabledAt{};
     for (int n = 1; n <= TThreadTimers::kSourceCount; ++n) {

@@ -18,7 +18,8 @@ struct TPost {
 
 }  // namespace
 
-TThreadTimers::TThreadTimers(ITickDispatcher& dispatcher) : dispatcher_(dispatcher) {
+TThreadTimers::TThreadTimers(ITickDispatcher& dispatcher, const ITickClock& clock)
+    : dispatcher_(dispatcher), clock_(clock) {
     std::promise<TThreadId> started;
     auto pacer = started.get_future();
     thread_ = std::thread([this, started = std::move(started)]() mutable {
@@ -65,7 +66,7 @@ bool TThreadTimers::Enabled(int source) const {
 void TThreadTimers::SetEnabled(int source, bool enabled) {
     std::lock_guard lock(mutex_);
     if (TSlot* slot = Slot(source);
-        slot != nullptr && slot->source.SetEnabled(enabled, Clock::now())) {
+        slot != nullptr && slot->source.SetEnabled(enabled, clock_.Now())) {
         Changed();
     }
 }
@@ -104,14 +105,11 @@ void TThreadTimers::SetFrame(Clock::duration frame) {
     Changed();
 }
 
-TThreadPriority TThreadTimers::ThreadPriority(int source) const {
-    return Slot(source) != nullptr ? priority_ : TThreadPriority::tpNormal;
+TThreadPriority TThreadTimers::ThreadPriority() const {
+    return priority_;
 }
 
-bool TThreadTimers::SetThreadPriority(int source, TThreadPriority priority) {
-    if (Slot(source) == nullptr) {
-        return false;
-    }
+bool TThreadTimers::SetThreadPriority(TThreadPriority priority) {
     const bool granted = ApplyThreadPriority(pacer_, priority);
     // What the thread runs at now: after a refusal, not what was asked.
     priority_ = ThreadPriorityOf(pacer_);
@@ -138,7 +136,7 @@ void TThreadTimers::Deliver(int source, std::uint64_t generation) {
             return;
         }
         slot->source.SetAwaitingDelivery(false);
-        ticks = slot->source.Collect(Clock::now());
+        ticks = slot->source.Collect(clock_.Now());
     }
     if (slot->handler) {
         slot->handler(ticks);
@@ -148,7 +146,7 @@ void TThreadTimers::Deliver(int source, std::uint64_t generation) {
 std::int64_t TThreadTimers::Collect(int source) {
     std::lock_guard lock(mutex_);
     TSlot* slot = Slot(source);
-    return slot != nullptr ? slot->source.Collect(Clock::now()) : 0;
+    return slot != nullptr ? slot->source.Collect(clock_.Now()) : 0;
 }
 
 // Sleeps until the earliest due hand-over, rounded up to the frame grid, or until a
@@ -169,12 +167,14 @@ void TThreadTimers::Run() {
             }
         }
         changed_ = false;
-        const auto deadline = wake ? std::optional(RoundUpToFrame(*wake, frame_)) : std::nullopt;
+        // A sleep for a span, not until a time point: the clock may be a test's.
+        const auto span =
+            wake ? std::optional(RoundUpToFrame(*wake, frame_) - clock_.Now()) : std::nullopt;
         lock.unlock();
         // The sleep is the system's: the lock is free meanwhile, and a change wakes it.
         bool woken = true;
-        if (deadline) {
-            woken = pacerWait_.WaitUntil(*deadline);
+        if (span) {
+            woken = pacerWait_.WaitUntil(TPacerWait::Clock::now() + *span);
         } else {
             pacerWait_.Wait();
         }
@@ -183,7 +183,7 @@ void TThreadTimers::Run() {
             continue;
         }
 
-        const auto now = Clock::now();
+        const auto now = clock_.Now();
         due.clear();
         for (int n = 1; n <= kSourceCount; ++n) {
             TTickSource& source = Slot(n)->source;

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/tick/ITickClock.h"
 #include "engine/tick/ITickDispatcher.h"
 #include "engine/tick/TTickSource.h"
 #include "platform/PacerWait.h"
@@ -19,14 +20,16 @@
 // source's handler with the ticks counted since the last hand-over, and only for the
 // source's current enable period. A source with nothing to show is never woken for; its
 // ticks are still counted and handed over on the next delivery or Collect.
-// Every member runs on the GUI thread. A number outside 1..9 does nothing.
+// Every member runs on the GUI thread. A number outside 1..9 does nothing. Time is read
+// from `clock`, the system's unless a test sets it.
 class TThreadTimers final {
 public:
     static constexpr int kSourceCount = 9;
     using Clock = TTickSource::Clock;
     using Handler = std::function<void(std::int64_t ticks)>;
 
-    explicit TThreadTimers(ITickDispatcher& dispatcher);
+    explicit TThreadTimers(ITickDispatcher& dispatcher,
+                           const ITickClock& clock = SteadyTickClock());
     ~TThreadTimers();
     TThreadTimers(const TThreadTimers&) = delete;
     TThreadTimers& operator=(const TThreadTimers&) = delete;
@@ -42,12 +45,11 @@ public:
     // The length of a display frame: hand-overs due within one frame come together.
     void SetFrame(Clock::duration frame);
 
-    // All sources are paced by one thread, so a priority set for any source is the
-    // priority of that thread, and every source reports the priority the thread runs at,
-    // which after a refusal is not the one asked for. Returns whether the system granted
-    // it (see ApplyThreadPriority).
-    TThreadPriority ThreadPriority(int source) const;
-    bool SetThreadPriority(int source, TThreadPriority priority);
+    // The priority of the one thread that paces every source, as it runs: after a
+    // refusal, not the one asked for. Setting returns whether the system granted it (see
+    // ApplyThreadPriority).
+    TThreadPriority ThreadPriority() const;
+    bool SetThreadPriority(TThreadPriority priority);
 
     void SetOnTimer(int source, Handler handler);
     void Deliver(int source, std::uint64_t generation);
@@ -68,6 +70,7 @@ private:
     void Run();
 
     ITickDispatcher& dispatcher_;
+    const ITickClock& clock_;
     std::array<TSlot, kSourceCount> slots_;
     TThreadId pacer_ = 0;
     TThreadPriority priority_ = TThreadPriority::tpNormal;  // the pacing thread's, read back

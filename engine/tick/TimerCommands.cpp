@@ -7,7 +7,3 @@ void SetTimerEnabled(TThreadTimers& timers, int source, bool enabled) {
 void ToggleTimer(TThreadTimers& timers, int source) {
     timers.SetEnabled(source, !timers.Enabled(source));
 }
-
-void SetTimersPriority(TThreadTimers& timers, TThreadPriority priority) {
-    timers.SetThreadPriority(1, priority);
-}

@@ -24,4 +24,13 @@ inline constexpr int kLParamField = 2;  // the result, in a reply
 inline constexpr int kReplyWindowField = 3;
 inline constexpr int kCookieField = 4;
 
+// The command codes carried in kCodeField. A watch's code is its base plus the watch
+// number; every code not made from these is ignored.
+inline constexpr std::int32_t kSnapAllCode = 0;
+inline constexpr std::int32_t kSnapBase = 0;          // 1 … 8 snap watch 1 … 8
+inline constexpr std::int32_t kStartPauseBase = 100;  // 101 … 108 start or pause watch 1 … 8
+inline constexpr std::int32_t kStartAllCode = 110;
+inline constexpr std::int32_t kPauseAllCode = 111;
+inline constexpr std::int32_t kStopAllCode = 112;
+
 }  // namespace CommandMessage

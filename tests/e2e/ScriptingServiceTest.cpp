@@ -146,7 +146,7 @@ private slots:
         QString byBus;
         {
             EmbeddedProgram program;
-            ScriptingService service(program.Main(), program.Viewer());
+            ScriptingService service(program.Main().Engine(), program.Main());
             QCOMPARE(service.Publish(), QString());
             SetUp(program);
             const QString before = Shape(program);
@@ -171,7 +171,7 @@ private slots:
     // Start and Pause are exact: twice is once, by the bus and by stopwatch-send.
     void startAndPauseTwiceAreOnce() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(Succeeds("Start", {5}));
@@ -204,7 +204,7 @@ private slots:
     // viewer: running 1, paused 2 with two lines, stopped 3, hidden 4 to 8.
     void statusAndLinesMatchWhatTheWindowsShow() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
         QCOMPARE(RunClient({"start", "2"}).exitCode, 0);
@@ -221,16 +221,17 @@ private slots:
         const QStringList rows = status.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), kWatchCount);
         const RegionalSeparators separators = ReadRegionalSeparators();
+        // Starting a hidden watch shows its panel.
+        const QStringList states = {"1 shown running",  "2 shown paused",   "3 shown stopped",
+                                    "4 hidden stopped", "5 hidden stopped", "6 hidden stopped",
+                                    "7 hidden stopped", "8 hidden stopped"};
         for (int n = 1; n <= kWatchCount; ++n) {
             const QStringList fields = rows[n - 1].split(' ');
             QCOMPARE(fields.size(), 5);
-            QCOMPARE(fields[0], QString::number(n));
-            QCOMPARE(fields[1], program.Main().IsPanelVisible(n) ? "shown" : "hidden");
+            QCOMPARE(fields.mid(0, 3).join(' '), states[n - 1]);
+            // The panel agrees: its stop button and aqua seconds only while running.
             TfraClock* panel = Panel(program, n);
-            const bool runsOnPanel =
-                panel->btnStop()->isEnabled() && panel->SSISegmentColor() == clAqua;
-            const char* expected = runsOnPanel ? "running" : n == 2 ? "paused" : "stopped";
-            QCOMPARE(fields[2], expected);
+            QCOMPARE(panel->btnStop()->isEnabled() && panel->SSISegmentColor() == clAqua, n == 1);
         }
         // A paused watch reads as its snapshot line does.
         const QString line = QString::fromStdString(std::string(program.Lines(2).back()));
@@ -258,7 +259,7 @@ private slots:
     // the round trips between them.
     void elapsedAgreesWithTheSnapshotAfterIt() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         QVERIFY(Succeeds("Start", {1}));
         QTest::qWait(50);
@@ -341,7 +342,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, message);
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         SetUp(program);
         const QString before = Shape(program);
@@ -355,7 +356,7 @@ private slots:
     // Every added line is announced, whatever added it, in order.
     void addedLinesAreSignalled() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         heard_.clear();
         QVERIFY(Client().connect(ScriptingBus::kServiceName, ScriptingBus::kObjectPath,
@@ -382,7 +383,7 @@ private slots:
     // The plain tool of the README reaches the same service.
     void gdbusCallsIt() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main(), program.Viewer());
+        ScriptingService service(program.Main().Engine(), program.Main());
         QCOMPARE(service.Publish(), QString());
         QProcess gdbus;
         gdbus.start("gdbus", {"call", "--session", "--dest", ScriptingBus::kServiceName,

@@ -19,6 +19,7 @@ public:
     bool AutoShow = true;
     std::vector<std::pair<int, bool>> ShowSnapshotsCalls;
     std::vector<int> ShownPanels;
+    std::vector<int> ClearedLists;
     std::array<std::int64_t, 10> PendingTicks{};  // what each source counted, not yet handed over
 
     void SetTimerEnabled(int source, bool enabled) override { TimerEnabled.at(source) = enabled; }
@@ -35,6 +36,7 @@ public:
     void ShowSnapshots(int watch, bool show) override {
         ShowSnapshotsCalls.emplace_back(watch, show);
     }
+    void ClearSnapshotList(int watch) override { ClearedLists.push_back(watch); }
 };
 
 // Eight watches on fake panels, a fake counter and a fake window.

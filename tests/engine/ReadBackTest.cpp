@@ -41,44 +41,44 @@ TEST_F(ReadBackTest, ElapsedCountNowMeasuresARunningWatchWithoutChangingIt) {
     StartAndTick(3, 2);
     engine.Stop(3);
 
+    // Counter counts, one reading every 10,000: watch 1 started at 1,000 and the call
+    // reads 181,000; watch 2 was paused at 40,000.
     const struct {
         int watch;
         bool measured;
-    } kCases[] = {{1, true}, {2, false}, {3, false}, {4, false}};
+        std::int64_t elapsed;
+    } kCases[] = {{1, true, 180'000}, {2, false, 40'000}, {3, false, 0}, {4, false, 0}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.watch);
         const TWatchState& w = engine.Watch(c.watch);
         const Counts before = CountsOf(w);
-        const std::int64_t now = counter.Now;
         const int readings = counter.Readings;
 
         const std::int64_t elapsed = engine.ElapsedCountNow(c.watch);
 
         EXPECT_EQ(CountsOf(w), before);
         EXPECT_EQ(counter.Readings - readings, c.measured ? 1 : 0);
+        EXPECT_EQ(elapsed, c.elapsed);
         if (c.measured) {
-            EXPECT_EQ(elapsed, w.AccumulatedCount + (now - w.StartCount));
             EXPECT_GT(elapsed, w.ElapsedCount);
         } else {
             EXPECT_EQ(elapsed, w.ElapsedCount);
         }
     }
-    EXPECT_GT(engine.ElapsedCountNow(2), 0);
-    EXPECT_EQ(engine.ElapsedCountNow(3), 0);
 }
 
 // A resumed watch adds the new run to the time kept at the pause.
 TEST_F(ReadBackTest, ElapsedCountNowOfAResumedWatchCountsBothRuns) {
     StartAndTick(1, 5);
     engine.StartPause(1);
-    const std::int64_t kept = engine.Watch(1).AccumulatedCount;
-    counter.Now += 60 * kSecond;  // paused for a minute
+    ASSERT_EQ(engine.Watch(1).AccumulatedCount, 70'000);  // six readings after the start
+    counter.Now += 60 * kSecond;                          // paused for a minute
     engine.StartPause(1);
     const std::int64_t resumedAt = engine.Watch(1).StartCount;
     counter.Now = resumedAt + 2 * kSecond;
     counter.Step = 0;
 
-    EXPECT_EQ(engine.ElapsedCountNow(1), kept + 2 * kSecond);
+    EXPECT_EQ(engine.ElapsedCountNow(1), 20'070'000);
 }
 
 TEST_F(ReadBackTest, ListenerHearsEveryAddedLineInOrder) {

@@ -88,16 +88,16 @@ TEST_F(RefreshWatchTest, SubSecondDigitsTruncateTheElapsedSecond) {
     struct Case {
         std::int64_t elapsed;
         std::int32_t dmt;
+        double shownSeconds;  // the clock gets the time the digits show, in whole microseconds
     };
-    for (const Case c : {Case{0, 1'000'000}, Case{3 * kSecond, 1'000'000},
-                         Case{125 * kSecond / 10, 1'500'000}, Case{kSecond - 1, 1'999'999},
-                         Case{kSecond + 10, 1'000'001}, Case{kSecond + 9, 1'000'000}}) {
+    for (const Case c :
+         {Case{0, 1'000'000, 0.0}, Case{3 * kSecond, 1'000'000, 3.0},
+          Case{125 * kSecond / 10, 1'500'000, 12.5}, Case{kSecond - 1, 1'999'999, 0.999999},
+          Case{kSecond + 10, 1'000'001, 1.000001}, Case{kSecond + 9, 1'000'000, 1.0}}) {
         SCOPED_TRACE(c.elapsed);
         RunTo(c.elapsed);
         EXPECT_EQ(panel.DMTValue, c.dmt);
-        // The clock gets the time that the digits show, to the whole microsecond.
-        const std::int64_t micros = c.elapsed / kSecond * 1'000'000 + (c.dmt - 1'000'000);
-        EXPECT_DOUBLE_EQ(panel.SSCTime, static_cast<double>(micros) / 86'400'000'000.0);
+        EXPECT_DOUBLE_EQ(panel.SSCTime, c.shownSeconds / 86'400.0);
     }
 }
 

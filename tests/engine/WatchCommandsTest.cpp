@@ -5,7 +5,7 @@
 namespace {
 
 enum class From { Idle, Running, Paused };
-enum class Command { StartPause, Stop, StartAll, PauseAll, StopAll };
+using Command = TCommand;
 
 struct Row {
     const char* name;
@@ -67,26 +67,6 @@ struct CommandRig : EngineRig {
             engine.StartPause(watch);
         }
     }
-
-    void Run(int watch, Command command) {
-        switch (command) {
-            case Command::StartPause:
-                engine.StartPause(watch);
-                break;
-            case Command::Stop:
-                engine.Stop(watch);
-                break;
-            case Command::StartAll:
-                engine.StartAll();
-                break;
-            case Command::PauseAll:
-                engine.PauseAll();
-                break;
-            case Command::StopAll:
-                engine.StopAll();
-                break;
-        }
-    }
 };
 
 class WatchCommandsTest : public ::testing::Test, public CommandRig {};
@@ -99,7 +79,7 @@ TEST(WatchCommands, StateTable) {
         fresh.Bring(2, row.from);
         fresh.host.PanelVisible[2] = row.visible;
 
-        fresh.Run(2, row.command);
+        fresh.engine.Run(row.command, 2);
 
         const TWatchState& w = fresh.engine.Watch(2);
         const FakeWatchPanel& p = fresh.panels[2];

@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "engine/tick/TThreadTimers.h"
-#include "engine/tick/TimerCommands.h"
 #include "platform/ThreadPriority.h"
 #include "tick/QueueDispatcher.h"
 
@@ -140,17 +139,14 @@ TEST(ThreadPriority, ReachesThePacingThreadAndNeverTheCallingThread) {
     const auto fifo = [](const TSchedule& s) { return s.policy == SCHED_FIFO; };
     ASSERT_EQ(CountThreads(lowest), 0);
 
-    SetTimersPriority(timers, TThreadPriority::tpLowest);
+    timers.SetThreadPriority(TThreadPriority::tpLowest);
     EXPECT_EQ(CountThreads(lowest), 1);
 
-    const bool granted = timers.SetThreadPriority(1, TThreadPriority::tpTimeCritical);
-    SetTimersPriority(timers, TThreadPriority::tpTimeCritical);
+    const bool granted = timers.SetThreadPriority(TThreadPriority::tpTimeCritical);
     if (granted) {
         EXPECT_EQ(CountThreads(fifo), 1);
     }
-    for (int n = 1; n <= 9; ++n) {
-        EXPECT_EQ(timers.ThreadPriority(n), TThreadPriority::tpTimeCritical);
-    }
+    EXPECT_EQ(timers.ThreadPriority(), TThreadPriority::tpTimeCritical);
     EXPECT_EQ(ScheduleOf(gettid()), gui);
 }
 
@@ -158,13 +154,13 @@ TEST(ThreadPriority, ARefusedPriorityIsReportedAndTheTicksGoOn) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
     AsOrdinaryUser([&] {
-        EXPECT_FALSE(timers.SetThreadPriority(7, TThreadPriority::tpTimeCritical));
-        EXPECT_FALSE(timers.SetThreadPriority(7, TThreadPriority::tpHighest));
-        SetTimersPriority(timers, TThreadPriority::tpHigher);
+        EXPECT_FALSE(timers.SetThreadPriority(TThreadPriority::tpTimeCritical));
+        EXPECT_FALSE(timers.SetThreadPriority(TThreadPriority::tpHighest));
+        timers.SetThreadPriority(TThreadPriority::tpHigher);
     });
 
     // The priority in effect, not the one asked for.
-    EXPECT_EQ(timers.ThreadPriority(7), TThreadPriority::tpNormal);
+    EXPECT_EQ(timers.ThreadPriority(), TThreadPriority::tpNormal);
     int handled = 0;
     timers.SetInterval(7, 1);
     timers.SetRedrawStep(7, 1);
@@ -182,11 +178,11 @@ TEST(ThreadPriority, WithoutAWayBackBelowNormalIsRefusedAndTheWorkerStays) {
     AsOrdinaryUser([&] {
         for (const auto priority :
              {TThreadPriority::tpLower, TThreadPriority::tpLowest, TThreadPriority::tpIdle}) {
-            EXPECT_FALSE(timers.SetThreadPriority(3, priority));
+            EXPECT_FALSE(timers.SetThreadPriority(priority));
             EXPECT_EQ(CountThreads([](const TSchedule& s) { return s.policy == SCHED_IDLE; }), 0);
             EXPECT_EQ(CountThreads([](const TSchedule& s) { return s.nice > 0; }), 0);
         }
-        EXPECT_TRUE(timers.SetThreadPriority(3, TThreadPriority::tpNormal));
+        EXPECT_TRUE(timers.SetThreadPriority(TThreadPriority::tpNormal));
     });
 }
 

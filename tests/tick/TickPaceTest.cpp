@@ -27,10 +27,10 @@ std::chrono::nanoseconds ProcessCpuTime() {
 TEST(TickPace, NewSourcesAreOffWithOneSecondIntervalAndNegativeIntervalsBecomeOne) {
     QueueDispatcher dispatcher;
     TThreadTimers timers(dispatcher);
+    EXPECT_EQ(timers.ThreadPriority(), TThreadPriority::tpNormal);
     for (int n = 1; n <= 9; ++n) {
         EXPECT_FALSE(timers.Enabled(n));
         EXPECT_EQ(timers.Interval(n), 1000);
-        EXPECT_EQ(timers.ThreadPriority(n), TThreadPriority::tpNormal);
     }
     const struct {
         int set;

@@ -50,7 +50,6 @@ TEST(TimerCommands, NumbersOutsideOneToNineDoNothing) {
         timers.SetInterval(n, 5);
         timers.SetRedrawStep(n, 1);
         timers.SetOnTimer(n, [&handled](std::int64_t) { ++handled; });
-        EXPECT_FALSE(timers.SetThreadPriority(n, TThreadPriority::tpLowest));
         timers.Deliver(n, 1);
         EXPECT_EQ(timers.Collect(n), 0);
         EXPECT_FALSE(timers.Enabled(n));
@@ -62,6 +61,5 @@ TEST(TimerCommands, NumbersOutsideOneToNineDoNothing) {
     EXPECT_EQ(handled, 0);
     for (int n = 1; n <= 9; ++n) {
         EXPECT_EQ(timers.Interval(n), 1);
-        EXPECT_EQ(timers.ThreadPriority(n), TThreadPriority::tpNormal);
     }
 }

@@ -10,9 +10,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
+#include <string_view>
 
+#include "calendar/Calendar.h"
 #include "ui/WindowFont.h"
+#include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ClickFilter.h"
+#include "ui/about/IAboutClockHost.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/controls/GlyphButton.h"
@@ -20,7 +24,6 @@
 #include "ui/controls/QtColor.h"
 #include "ui/controls/SevenSegmentClock.h"
 #include "ui/controls/SevenSegmentInteger.h"
-#include "ui/main/ufrmMain.h"
 
 namespace {
 
@@ -53,13 +56,18 @@ QPixmap ApplicationIcon() {
     return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
 }
 
+QString WeekdayText(double now) {
+    const std::string_view name = WeekdayName(now);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 }  // namespace
 
-TfrmAbout::TfrmAbout(TfrmMain& frmMain)
+TfrmAbout::TfrmAbout(IAboutClockHost& clockHost)
     // Only the close box in the title bar; a fixed border.
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      frmMain_(frmMain) {
+      clockHost_(clockHost) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
     setFont(WindowFont());
@@ -146,7 +154,7 @@ void TfrmAbout::SetUpClock() {
 
 void TfrmAbout::FormCreate() {
     // A tick of no time: fills the date labels without counting a millisecond.
-    frmMain_.ttTimersTimer9(nullptr, 0);
+    clockHost_.TickAboutClockOnce();
     Image1_->setPixmap(ApplicationIcon());
 }
 
@@ -154,12 +162,12 @@ void TfrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Restoring a minimised box is no new showing: a frozen clock stays frozen.
     if (!event->spontaneous()) {
-        frmMain_.AboutClockRunning = true;
+        clockHost_.RunAboutClock();
     }
 }
 
 void TfrmAbout::SSC1Click(QObject*) {
-    frmMain_.AboutClockRunning = !frmMain_.AboutClockRunning;
+    clockHost_.ToggleAboutClock();
 }
 
 void TfrmAbout::Button1Click(QObject*) {
@@ -168,4 +176,18 @@ void TfrmAbout::Button1Click(QObject*) {
 
 void TfrmAbout::SetAlphaBlendValue(int alpha) {
     setWindowOpacity(alpha / 255.0);
+}
+
+void TfrmAbout::ShowDate(double now) {
+    // Labels and readouts ignore the texts and values they already show, so setting
+    // them on every tick of the second costs no repaint.
+    fraClock_->lblDay()->setText(QString::fromStdString(DateCaption(now)));
+    fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
+    fraClock_->lblSeq()->setText(WeekdayText(now));
+    fraClock_->SSI()->SetValue(IsoWeekNumber(now));
+}
+
+void TfrmAbout::ShowTimeOfDay(double now) {
+    fraClock_->SetSSCTime(now);
+    fraClock_->SetDMTValue(MicrosecondReadout(now));
 }

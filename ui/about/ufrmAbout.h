@@ -6,11 +6,11 @@ class QLabel;
 class QPushButton;
 class QShowEvent;
 class QTextEdit;
+class IAboutClockHost;
 class TfraClock;
-class TfrmMain;
 
-// The About box: the application's icon, a calendar clock driven by the main window's
-// clock tick, and a few lines about the program. Created hidden at start-up, hidden
+// The About box: the application's icon, a calendar clock driven by its host's clock
+// tick, and a few lines about the program. Created hidden at start-up, hidden
 // (never destroyed) when closed, and modeless.
 //
 // Give it no QObject parent: a window owned by the main window would be kept above it.
@@ -19,7 +19,7 @@ class TfrmAbout final : public QDialog {
     Q_DISABLE_COPY_MOVE(TfrmAbout)
 
 public:
-    explicit TfrmAbout(TfrmMain& frmMain);
+    explicit TfrmAbout(IAboutClockHost& clockHost);
     ~TfrmAbout() override = default;
 
     // Start-up calls this once, after the main window's frmAbout() points at this box:
@@ -31,6 +31,11 @@ public:
 
     // 0 (invisible) .. 255 (opaque), the main window's Transparent command.
     void SetAlphaBlendValue(int alpha);
+
+    // What the clock shows of the local date-time value `now`: the date labels and the
+    // week number, and the time readouts.
+    void ShowDate(double now);
+    void ShowTimeOfDay(double now);
 
     TfraClock* fraClock() const { return fraClock_; }
     QLabel* Image1() const { return Image1_; }
@@ -44,7 +49,7 @@ private:
     void CreateControls();
     void SetUpClock();
 
-    TfrmMain& frmMain_;
+    IAboutClockHost& clockHost_;
     QLabel* Image1_ = nullptr;
     QTextEdit* memInfo_ = nullptr;
     QPushButton* Button1_ = nullptr;

@@ -8,7 +8,17 @@
 #include <stdexcept>
 
 #include "ui/Accessibility.h"
+#include "ui/controls/LedMatrixAccessible.h"
 #include "ui/controls/QtColor.h"
+
+namespace {
+
+QAccessibleInterface* AccessibleMatrix(const QString& /*className*/, QObject* object) {
+    auto* matrix = qobject_cast<TLedMatrix*>(object);
+    return matrix == nullptr ? nullptr : new TLedMatrixAccessible(matrix);
+}
+
+}  // namespace
 
 TLedMatrix::TLedMatrix(int rows, int cols, QWidget* parent)
     : QWidget(parent),
@@ -18,7 +28,7 @@ TLedMatrix::TLedMatrix(int rows, int cols, QWidget* parent)
       names_(active_.size()) {
     // Tab only: a mouse press acts on an indicator and need not move the focus here.
     setFocusPolicy(Qt::TabFocus);
-    EnsureAccessibleFactory();
+    EnsureAccessibleFactory(AccessibleMatrix);
 }
 
 std::size_t TLedMatrix::IndexOf(int row, int col) const {

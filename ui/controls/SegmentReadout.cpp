@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/Accessibility.h"
+#include "ui/LiveTextAccessible.h"
 #include "ui/controls/FramePacer.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/SegmentShapes.h"
@@ -10,7 +11,8 @@
 TSegmentReadout::TSegmentReadout(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    EnsureAccessibleFactory();
+    // Every readout, whatever it shows, is read out by the text it shows now.
+    EnsureAccessibleFactory(LiveTextFactory<TSegmentReadout, &TSegmentReadout::AccessibleText>);
 }
 
 void TSegmentReadout::SetSegmentColor(TColor color) {

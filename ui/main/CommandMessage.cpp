@@ -1,8 +1,10 @@
-// The command message: other programs drive the watches by clicking menu items by name.
+// The command message: other programs drive the watches by code; a code runs its
+// command by clicking the command's menu item, as the user would.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "engine/CommandTable.h"
 #include "ui/main/ufrmMain.h"
 
 QAction* TfrmMain::FindMenuItem(const QString& name) const {
@@ -28,20 +30,7 @@ void TfrmMain::ClickMenuItem(const QString& name) const {
 }
 
 void TfrmMain::WMCommandMessage(std::int32_t code) {
-    if (code >= 0 && code <= 9) {
-        // Snapshots: 0 all watches, n watch n (Watch12 … Watch82).
-        ClickMenuItem(code == 0 ? QString("WatchAll1") : QString("Watch%1%2").arg(code).arg(2));
-    }
-    if (code >= 100 && code <= 199) {
-        const int k = code - 100;
-        if (k == 10) {
-            ClickMenuItem("StartAll1");
-        } else if (k == 11) {
-            ClickMenuItem("PauseAll1");
-        } else if (k == 12) {
-            ClickMenuItem("StopAll1");
-        } else if (k != 0) {
-            ClickMenuItem(QString("Watch%1%2").arg(k).arg(1));  // start or pause watch k
-        }
+    if (const auto call = CommandOfCode(code)) {
+        ClickMenuItem(QString::fromStdString(MenuItemName(*call->row, call->watch)));
     }
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "engine/CommandTable.h"
 #include "ui/Hint.h"
 #include "ui/Tag.h"
 #include "ui/controls/CommandImages.h"
@@ -42,101 +43,30 @@ QIcon CommandIcon(int index) {
 }
 
 // In the list's order. Per-watch rows are expanded for watches 1..8 below.
+// clang-format off
 const ActionRow kPerWatchActions[] = {
-    {"actStartWatch%1", 0, "Start", "Watch &%1", 4, {}, "", false, &TfrmMain::btnStartClick},
-    {"actSnapshot%1", 0, "Snapshot", "Watch &%1", 3, {}, "", false, &TfrmMain::btnSnapClick},
+    {"actStartWatch%1",     0, "Start",    "Watch &%1",                4,  {},               "",                                                                  false, &TfrmMain::btnStartClick},
+    {"actSnapshot%1",       0, "Snapshot", "Watch &%1",                3,  {},               "",                                                                  false, &TfrmMain::btnSnapClick},
 };
 
 const ActionRow kActions[] = {
-    {"actStartAll", 0, "Start", "&Start All", 0, Key(Qt::Key_F10), "Start all|Start all Stopwatch",
-     false, &TfrmMain::btnStartAllClick},
-    {"actPauseAll",
-     0,
-     "Start",
-     "&Pause All",
-     1,
-     {},
-     "Pause all Stopwatch|Pause all Stopwatch",
-     false,
-     &TfrmMain::btnPauseAllClick},
-    {"actSnapshotAll",
-     0,
-     "Snapshot",
-     "Watch All",
-     3,
-     {},
-     "Snapshot all|Get all time snapshot to list",
-     false,
-     &TfrmMain::btnSnapAllClick},
-    {"actExit", 0, "File", "&Exit", -1, {}, "", false, &TfrmMain::actExitExecute},
-    {"actViewSnapshot",
-     0,
-     "Snapshot",
-     "Snapshot &List",
-     5,
-     {},
-     "View time Snapshot list|View time Snapshot list of all Stopwatch",
-     false,
-     &TfrmMain::actViewSnapshotExecute},
-    {"actStopAll",
-     0,
-     "Start",
-     "Stop All",
-     2,
-     {},
-     "Stop all|Stop all Stopwatch",
-     false,
-     &TfrmMain::btnStopAllClick},
-    {"actAbout", 0, "Help", "&About...", -1, {}, "", false, &TfrmMain::actAboutExecute},
-    {"actWebsite",
-     0,
-     "Help",
-     "&Visit Home of Stopwatch",
-     7,
-     {},
-     "",
-     false,
-     &TfrmMain::actWebsiteExecute},
-    {"actHelpOnline", 0, "Help", "Help &Online", 6, {}, "", false, &TfrmMain::actHelpOnlineExecute},
-    {"actClearAllSnapshot",
-     0,
-     "Snapshot",
-     "Clear All Snapshot",
-     -1,
-     {},
-     "",
-     false,
-     &TfrmMain::actClearAllSnapshotExecute},
-    {"actAutoShowSnapList",
-     0,
-     "",
-     "Auto Show Snapshot List",
-     -1,
-     {},
-     "",
-     true,
-     &TfrmMain::actAutoShowSnapListExecute},
-    {"actViewToolbar",
-     0,
-     "Snapshot",
-     "&Toolbar",
-     -1,
-     {},
-     "",
-     true,
-     &TfrmMain::actViewToolbarExecute},
-    {"actViewStatusbar",
-     0,
-     "Snapshot",
-     "&Statusbar",
-     -1,
-     {},
-     "",
-     true,
-     &TfrmMain::actViewStatusbarExecute},
-    {"actTransparent", 0, "", "&Transparent", -1, {}, "", false, &TfrmMain::actTransparentExecute},
-    {"actRefreshFreq", 0, "", "&Refresh", -1, {}, "", false, &TfrmMain::actRefreshFreqExecute},
+    {"actStartAll",         0, "Start",    "&Start All",               0,  Key(Qt::Key_F10), "Start all|Start all Stopwatch",                                     false, &TfrmMain::btnStartAllClick},
+    {"actPauseAll",         0, "Start",    "&Pause All",               1,  {},               "Pause all Stopwatch|Pause all Stopwatch",                           false, &TfrmMain::btnPauseAllClick},
+    {"actSnapshotAll",      0, "Snapshot", "Watch All",                3,  {},               "Snapshot all|Get all time snapshot to list",                        false, &TfrmMain::btnSnapAllClick},
+    {"actExit",             0, "File",     "&Exit",                    -1, {},               "",                                                                  false, &TfrmMain::actExitExecute},
+    {"actViewSnapshot",     0, "Snapshot", "Snapshot &List",           5,  {},               "View time Snapshot list|View time Snapshot list of all Stopwatch", false, &TfrmMain::actViewSnapshotExecute},
+    {"actStopAll",          0, "Start",    "Stop All",                 2,  {},               "Stop all|Stop all Stopwatch",                                       false, &TfrmMain::btnStopAllClick},
+    {"actAbout",            0, "Help",     "&About...",                -1, {},               "",                                                                  false, &TfrmMain::actAboutExecute},
+    {"actWebsite",          0, "Help",     "&Visit Home of Stopwatch", 7,  {},               "",                                                                  false, &TfrmMain::actWebsiteExecute},
+    {"actHelpOnline",       0, "Help",     "Help &Online",             6,  {},               "",                                                                  false, &TfrmMain::actHelpOnlineExecute},
+    {"actClearAllSnapshot", 0, "Snapshot", "Clear All Snapshot",       -1, {},               "",                                                                  false, &TfrmMain::actClearAllSnapshotExecute},
+    {"actAutoShowSnapList", 0, "",         "Auto Show Snapshot List",  -1, {},               "",                                                                  true,  &TfrmMain::actAutoShowSnapListExecute},
+    {"actViewToolbar",      0, "Snapshot", "&Toolbar",                 -1, {},               "",                                                                  true,  &TfrmMain::actViewToolbarExecute},
+    {"actViewStatusbar",    0, "Snapshot", "&Statusbar",               -1, {},               "",                                                                  true,  &TfrmMain::actViewStatusbarExecute},
+    {"actTransparent",      0, "",         "&Transparent",             -1, {},               "",                                                                  false, &TfrmMain::actTransparentExecute},
+    {"actRefreshFreq",      0, "",         "&Refresh",                 -1, {},               "",                                                                  false, &TfrmMain::actRefreshFreqExecute},
 };
+// clang-format on
 
 // A menu item linked to an action; a shortcut here lives on the item itself.
 struct ItemRow {
@@ -164,39 +94,38 @@ struct RadioMenu {
     std::vector<RadioRow> items;
 };
 
-const RadioMenu kRefresh{"Refresh1",
-                         "&Refresh",
-                         &TfrmMain::actRefreshFreqExecute,
-                         {{"mnuR1", 1, "Fastest"},
-                          {"mnuR2", 3, "&Fast"},
-                          {"mnuR3", 7, "&Normal"},
-                          {"mnuR4", 15, "&Slow"},
-                          {"mnuR5", 31, "Slowest"}}};
+// clang-format off
+const RadioMenu kRefresh{"Refresh1", "&Refresh", &TfrmMain::actRefreshFreqExecute, {
+    {"mnuR1", 1, "Fastest"},
+    {"mnuR2", 3, "&Fast"},
+    {"mnuR3", 7, "&Normal"},
+    {"mnuR4", 15, "&Slow"},
+    {"mnuR5", 31, "Slowest"},
+}};
 
-const RadioMenu kTransparent{"ransparent1",
-                             "&Transparent",
-                             &TfrmMain::actTransparentExecute,
-                             {{"mnu100", 100, "100%"},
-                              {"mnu90", 90, "90%"},
-                              {"mnu80", 80, "80%"},
-                              {"mnu70", 70, "70%"},
-                              {"mnu60", 60, "60%"},
-                              {"mnu50", 50, "50%"},
-                              {"mnu40", 40, "40%"},
-                              {"mnu30", 30, "30%"},
-                              {"mnu20", 20, "20%"},
-                              {"mnu10", 10, "10%"}}};
+const RadioMenu kTransparent{"ransparent1", "&Transparent", &TfrmMain::actTransparentExecute, {
+    {"mnu100", 100, "100%"},
+    {"mnu90", 90, "90%"},
+    {"mnu80", 80, "80%"},
+    {"mnu70", 70, "70%"},
+    {"mnu60", 60, "60%"},
+    {"mnu50", 50, "50%"},
+    {"mnu40", 40, "40%"},
+    {"mnu30", 30, "30%"},
+    {"mnu20", 20, "20%"},
+    {"mnu10", 10, "10%"},
+}};
 
-const RadioMenu kThreadPriority{"hreadPriority1",
-                                "&Thread Priority",
-                                &TfrmMain::mnuT2Click,
-                                {{"mnuT6", 6, "Time Critical"},
-                                 {"mnuT0", 0, "H&ighest"},
-                                 {"mnuT1", 1, "&Higher"},
-                                 {"mnuT2", 2, "&Normal"},
-                                 {"mnuT3", 3, "&Lower"},
-                                 {"mnuT4", 4, "L&owest"},
-                                 {"mnuT5", 5, "&Idle"}}};
+const RadioMenu kThreadPriority{"hreadPriority1", "&Thread Priority", &TfrmMain::mnuT2Click, {
+    {"mnuT6", 6, "Time Critical"},
+    {"mnuT0", 0, "H&ighest"},
+    {"mnuT1", 1, "&Higher"},
+    {"mnuT2", 2, "&Normal"},
+    {"mnuT3", 3, "&Lower"},
+    {"mnuT4", 4, "L&owest"},
+    {"mnuT5", 5, "&Idle"},
+}};
+// clang-format on
 
 const RadioMenu* RadioMenuNamed(const QString& name) {
     for (const RadioMenu* radio : {&kRefresh, &kTransparent, &kThreadPriority}) {
@@ -249,25 +178,34 @@ void TfrmMain::CreateCommands() {
                   row.shortcut);
     }
 
+    // The items that run a command of the command table carry the table's names.
+    const auto item = [](TCommand command, int watch = 0) {
+        return QString::fromStdString(MenuItemName(CommandRow(command), watch));
+    };
     std::vector<ItemRow> startItems;
     std::vector<ItemRow> snapItems;
     for (int n = 1; n <= kWatchCount; ++n) {
-        // Watch11 … Watch81 start or pause, Watch12 … Watch82 take a snapshot.
-        const QString watch = "Watch" + QString::number(n);
-        startItems.push_back({watch + "1", QString("actStartWatch%1").arg(n), {}});
-        snapItems.push_back({watch + "2", QString("actSnapshot%1").arg(n), {}});
+        startItems.push_back(
+            {item(TCommand::StartPause, n), QString("actStartWatch%1").arg(n), {}});
+        snapItems.push_back({item(TCommand::Snap, n), QString("actSnapshot%1").arg(n), {}});
     }
-    startItems.insert(startItems.end(), {{"N1", "-", {}},
-                                         {"StartAll1", "actStartAll", {}},
-                                         {"PauseAll1", "actPauseAll", Key(Qt::Key_F11)},
-                                         {"StopAll1", "actStopAll", Key(Qt::Key_F12)},
-                                         {"N5", "-", {}},
-                                         {"Exit1", "actExit", {}}});
-    snapItems.insert(snapItems.end(), {{"N2", "-", {}},
-                                       {"WatchAll1", "actSnapshotAll", Key(Qt::CTRL | Qt::Key_0)},
-                                       {"N4", "-", {}},
-                                       {"SnapshotList1", "actViewSnapshot", {}},
-                                       {"ClearAllSnapshot1", "actClearAllSnapshot", {}}});
+    // clang-format off
+    startItems.insert(startItems.end(), {
+        {"N1",                               "-",                   {}},
+        {item(TCommand::StartAll),           "actStartAll",         {}},
+        {item(TCommand::PauseAll),           "actPauseAll",         Key(Qt::Key_F11)},
+        {item(TCommand::StopAll),            "actStopAll",          Key(Qt::Key_F12)},
+        {"N5",                               "-",                   {}},
+        {"Exit1",                            "actExit",             {}},
+    });
+    snapItems.insert(snapItems.end(), {
+        {"N2",                               "-",                   {}},
+        {item(TCommand::SnapAll),            "actSnapshotAll",      Key(Qt::CTRL | Qt::Key_0)},
+        {"N4",                               "-",                   {}},
+        {item(TCommand::ShowSnapshotList),   "actViewSnapshot",     {}},
+        {item(TCommand::ClearAllSnapshots),  "actClearAllSnapshot", {}},
+    });
+    // clang-format on
     const std::vector<MenuRow> menus = {
         {"Watch1", "&Start/Pause", startItems},
         {"Snapshot1", "S&napshot", snapItems},

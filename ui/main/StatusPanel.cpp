@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/Accessibility.h"
+#include "ui/LiveTextAccessible.h"
 #include "ui/controls/FramePacer.h"
 
 namespace {
@@ -16,7 +17,7 @@ StatusPanel::StatusPanel(Qt::Alignment alignment, const QString& text, QWidget* 
     // Opaque, so a new text (the clock's, every frame) repaints the panel alone and not
     // the status bar and window behind it.
     setAutoFillBackground(true);
-    EnsureAccessibleFactory();
+    EnsureAccessibleFactory(LiveTextFactory<StatusPanel, &StatusPanel::Text>);
 }
 
 void StatusPanel::SetText(const QString& text) {

@@ -39,7 +39,7 @@ constexpr TThreadPriority kPriorityByTag[] = {
 // Checks the Thread Priority item of the priority the tick workers run at, which a
 // refusal by the system leaves other than the one asked for; returns that item.
 QAction* CheckPriorityInEffect(TfrmMain& window) {
-    const TThreadPriority inEffect = window.ttTimers().ThreadPriority(1);
+    const TThreadPriority inEffect = window.ttTimers().ThreadPriority();
     int tag = 0;
     while (kPriorityByTag[tag] != inEffect) {
         ++tag;
@@ -127,7 +127,7 @@ void TfrmMain::FormCreate() {
     for (int n = 1; n <= kWatchCount; ++n) {
         ttTimers_->SetInterval(n, kTickIntervalMs);
     }
-    SetTimersPriority(*ttTimers_, TThreadPriority::tpTimeCritical);
+    ttTimers_->SetThreadPriority(TThreadPriority::tpTimeCritical);
     CheckPriorityInEffect(*this);
     for (int n = 1; n <= kWatchCount; ++n) {
         ttTimers_->SetEnabled(n, false);
@@ -143,6 +143,14 @@ void TfrmMain::FormDestroy() {
 
 QString TfrmMain::HandleText() const {
     return QString::fromStdString(::HandleText(static_cast<std::uint32_t>(winId())));
+}
+
+TfrmAbout* TfrmMain::frmAbout() const {
+    return frmAbout_;
+}
+
+TfrmSnapshot* TfrmMain::frmSnapshot() const {
+    return frmSnapshot_;
 }
 
 TfraClock* TfrmMain::FindPanel(const QString& name) const {
@@ -184,36 +192,36 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 // --- Commands of the watches ---
 
-void TfrmMain::btnStartClick(QObject* Sender) {
+void TfrmMain::RunForTag(TCommand command, QObject* Sender) {
     if (const auto watch = TagOf(Sender)) {
-        engine_.StartPause(*watch);
+        engine_.Run(command, *watch);
     }
+}
+
+void TfrmMain::btnStartClick(QObject* Sender) {
+    RunForTag(TCommand::StartPause, Sender);
 }
 
 void TfrmMain::btnStopClick(QObject* Sender) {
-    if (const auto watch = TagOf(Sender)) {
-        engine_.Stop(*watch);
-    }
+    RunForTag(TCommand::Stop, Sender);
 }
 
 void TfrmMain::btnStartAllClick(QObject*) {
-    engine_.StartAll();
+    engine_.Run(TCommand::StartAll, 0);
 }
 void TfrmMain::btnPauseAllClick(QObject*) {
-    engine_.PauseAll();
+    engine_.Run(TCommand::PauseAll, 0);
 }
 void TfrmMain::btnStopAllClick(QObject*) {
-    engine_.StopAll();
+    engine_.Run(TCommand::StopAll, 0);
 }
 
 void TfrmMain::btnSnapClick(QObject* Sender) {
-    if (const auto watch = TagOf(Sender)) {
-        engine_.Snap(*watch);
-    }
+    RunForTag(TCommand::Snap, Sender);
 }
 
 void TfrmMain::btnSnapAllClick(QObject*) {
-    engine_.SnapAll();
+    engine_.Run(TCommand::SnapAll, 0);
 }
 
 void TfrmMain::actExitExecute(QObject*) {
@@ -221,13 +229,11 @@ void TfrmMain::actExitExecute(QObject*) {
 }
 
 void TfrmMain::actViewSnapshotExecute(QObject*) {
-    ShowSnapshots(-1, true);
+    engine_.Run(TCommand::ShowSnapshotList, 0);
 }
 
 void TfrmMain::actClearAllSnapshotExecute(QObject*) {
-    if (frmSnapshot_ != nullptr) {
-        frmSnapshot_->btnClearAllClick();
-    }
+    engine_.Run(TCommand::ClearAllSnapshots, 0);
 }
 
 void TfrmMain::actAutoShowSnapListExecute(QObject*) {}
@@ -246,9 +252,9 @@ void TfrmMain::mnuT2Click(QObject* Sender) {
         return;
     }
     const TThreadPriority asked = kPriorityByTag[*tag];
-    SetTimersPriority(*ttTimers_, asked);
+    ttTimers_->SetThreadPriority(asked);
     QAction* inEffect = CheckPriorityInEffect(*this);
-    if (ttTimers_->ThreadPriority(1) != asked) {
+    if (ttTimers_->ThreadPriority() != asked) {
         // Said where hints are said, and kept there like one until the next hint.
         DisplayHint("The thread priority could not be changed; the ticks run at " +
                     inEffect->text().remove('&') + ".");
@@ -284,5 +290,14 @@ bool TfrmMain::AutoShowSnapList() const {
 void TfrmMain::ShowSnapshots(int watch, bool show) {
     if (frmSnapshot_ != nullptr) {
         frmSnapshot_->ShowSnapshots(watch, show);
+    }
+}
+
+void TfrmMain::ClearSnapshotList(int watch) {
+    // Without a viewer there is no box to empty, only the list.
+    if (frmSnapshot_ != nullptr) {
+        frmSnapshot_->ClearSnapshots(watch);
+    } else {
+        engine_.ClearSnapshots(watch);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/IWatchHost.h"
 #include "engine/WatchEngine.h"
+#include "ui/about/IAboutClockHost.h"
 
 class IPerformanceCounter;
 class ILocalClock;
@@ -46,7 +48,7 @@ struct TfrmMainDependencies {
 
 // The main window: eight watch panels, the command table, the tick sources and
 // everything that ties them together. Its methods are spread over files by concern.
-class TfrmMain final : public QMainWindow, public IWatchHost {
+class TfrmMain final : public QMainWindow, public IWatchHost, public IAboutClockHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmMain)
 
@@ -78,8 +80,8 @@ public:
     QString CurrentHint() const { return currentHint_; }
     ILocalClock& LocalClock() { return deps_.LocalClock; }
     const RegionalSeparators& Separators() const { return deps_.Separators; }
-    TfrmAbout* frmAbout() const { return frmAbout_; }
-    TfrmSnapshot* frmSnapshot() const { return frmSnapshot_; }
+    TfrmAbout* frmAbout() const;
+    TfrmSnapshot* frmSnapshot() const;
     void DisplayHint(const QString& hint);
 
     // Commands; a handler for one watch reads the watch number from the sender's Tag.
@@ -120,6 +122,12 @@ public:
     void ShowHiddenPanel(int watch) override;
     bool AutoShowSnapList() const override;
     void ShowSnapshots(int watch, bool show) override;
+    void ClearSnapshotList(int watch) override;
+
+    // How the About box reaches its clock.
+    void TickAboutClockOnce() override;
+    void RunAboutClock() override;
+    void ToggleAboutClock() override;
 
     // The handle text of status panel 2: where other programs send commands.
     QString HandleText() const;
@@ -137,6 +145,8 @@ private:
     QAction* AddAction(const QString& name);
     void FitToScreen(int clientHeight);
     void OpenPage(const char* path);
+    // Runs a watch's command for the watch number in the sender's Tag.
+    void RunForTag(TCommand command, QObject* Sender);
 
     TfrmMainDependencies deps_;
     WatchEngine engine_;
@@ -152,7 +162,8 @@ private:
     StatusPanelBar* stbMain_ = nullptr;
     std::array<TfraClock*, kWatchCount + 1> panels_{};
 
-    TfrmSnapshot* frmSnapshot_ = nullptr;
-    TfrmAbout* frmAbout_ = nullptr;
+    // Not owned: start-up creates them, and may destroy them before this window.
+    QPointer<TfrmSnapshot> frmSnapshot_;
+    QPointer<TfrmAbout> frmAbout_;
     QString currentHint_;
 };

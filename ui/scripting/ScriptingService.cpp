@@ -5,99 +5,70 @@
 #include <QFile>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 #include <string_view>
 
+#include "engine/CommandTable.h"
+#include "engine/IWatchHost.h"
 #include "engine/WatchEngine.h"
 #include "platform/ScriptingBus.h"
 #include "snapshot/SnapshotLine.h"
-#include "ui/clock/ufraClock.h"
-#include "ui/controls/GlyphButton.h"
-#include "ui/main/ufrmMain.h"
-#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 
-struct Windows {
-    TfrmMain& main;
-    TfrmSnapshot& viewer;
+struct Model {
+    WatchEngine& engine;
+    IWatchHost& host;
 };
 
-// A command runs exactly as choosing its menu item does.
-QVariantList Click(const Windows& w, const QString& menuItem) {
-    w.main.ClickMenuItem(menuItem);
-    return {};
-}
-
-// Watch11 … Watch81 start or pause, Watch12 … Watch82 take a snapshot.
-QString StartPauseItem(int watch) {
-    return "Watch" + QString::number(watch) + "1";
-}
-QString SnapshotItem(int watch) {
-    return "Watch" + QString::number(watch) + "2";
-}
-
-bool Running(const Windows& w, int watch) {
-    return w.main.Engine().Watch(watch).Running;
-}
-
-QVariantList Stop(const Windows& w, int watch) {
-    // The panel's stop button is the only control that stops one watch; it is enabled
-    // only while the watch runs, so its handler is called directly, as the button's
-    // click would, also for a paused watch.
-    TfraClock* panel = w.main.FindPanel(QString("pnlWatch%1").arg(watch));
-    w.main.btnStopClick(panel->btnStop());
-    return {};
-}
-
-QVariantList Elapsed(const Windows& w, int watch) {
-    const WatchEngine& engine = w.main.Engine();
+QVariantList Elapsed(const Model& m, int watch) {
+    const WatchEngine& engine = m.engine;
     const std::int64_t counts = engine.ElapsedCountNow(watch);
     return {QVariant::fromValue<qlonglong>(counts), ElapsedSeconds(counts, engine.PerfFrequency),
             QVariant::fromValue<qlonglong>(engine.PerfFrequency)};
 }
 
-QVariantList Lines(const Windows& w, int watch) {
+QVariantList Lines(const Model& m, int watch) {
     QStringList lines;
-    for (const std::string_view line : w.main.Engine().Snapshots(watch)) {
+    for (const std::string_view line : m.engine.Snapshots(watch)) {
         lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     }
     return {lines};
 }
 
+// A bus method: a command of the command table, or one that reads state back.
 struct Method {
-    const char* name;
+    QString name;
     bool takesWatch;
-    QVariantList (*run)(const Windows& w, int watch);
+    std::function<QVariantList(const Model& m, int watch)> run;
 };
 
 // clang-format off
-const Method kMethods[] = {
-    {"Start",             true,  [](const Windows& w, int n) { return Running(w, n) ? QVariantList{} : Click(w, StartPauseItem(n)); }},
-    {"Pause",             true,  [](const Windows& w, int n) { return Running(w, n) ? Click(w, StartPauseItem(n)) : QVariantList{}; }},
-    {"Toggle",            true,  [](const Windows& w, int n) { return Click(w, StartPauseItem(n)); }},
-    {"Stop",              true,  Stop},
-    {"StartAll",          false, [](const Windows& w, int) { return Click(w, "StartAll1"); }},
-    {"PauseAll",          false, [](const Windows& w, int) { return Click(w, "PauseAll1"); }},
-    {"StopAll",           false, [](const Windows& w, int) { return Click(w, "StopAll1"); }},
-    {"Snapshot",          true,  [](const Windows& w, int n) { return Click(w, SnapshotItem(n)); }},
-    {"SnapshotAll",       false, [](const Windows& w, int) { return Click(w, "WatchAll1"); }},
-    {"ShowSnapshotList",  false, [](const Windows& w, int) { return Click(w, "SnapshotList1"); }},
-    {"ClearSnapshots",    true,  [](const Windows& w, int n) { w.viewer.ClearSnapshots(n); return QVariantList{}; }},
-    {"ClearAllSnapshots", false, [](const Windows& w, int) { return Click(w, "ClearAllSnapshot1"); }},
-    {"IsRunning",         true,  [](const Windows& w, int n) { return QVariantList{Running(w, n)}; }},
-    {"IsShown",           true,  [](const Windows& w, int n) { return QVariantList{w.main.IsPanelVisible(n)}; }},
-    {"GetElapsed",        true,  Elapsed},
-    {"GetSnapshotLines",  true,  Lines},
+const Method kReadMethods[] = {
+    {"IsRunning",        true, [](const Model& m, int n) { return QVariantList{m.engine.Watch(n).Running}; }},
+    {"IsShown",          true, [](const Model& m, int n) { return QVariantList{m.host.IsPanelVisible(n)}; }},
+    {"GetElapsed",       true, Elapsed},
+    {"GetSnapshotLines", true, Lines},
 };
 // clang-format on
 
-const Method* MethodNamed(const QString& name) {
-    for (const Method& method : kMethods) {
-        if (name == QLatin1String(method.name)) {
-            return &method;
+std::optional<Method> MethodNamed(const QString& name) {
+    const QByteArray bytes = name.toUtf8();
+    if (const TCommandRow* row =
+            CommandOfBusMethod({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
+        const TCommand command = row->command;
+        return Method{name, row->takesWatch, [command](const Model& m, int n) {
+                          m.engine.Run(command, n);
+                          return QVariantList{};
+                      }};
+    }
+    for (const Method& method : kReadMethods) {
+        if (name == method.name) {
+            return method;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Why the call's arguments are wrong, or an empty text.
@@ -119,14 +90,14 @@ QString BadArguments(const Method& method, const QDBusMessage& message) {
 
 }  // namespace
 
-ScriptingService::ScriptingService(TfrmMain& main, TfrmSnapshot& viewer)
-    : main_(main), viewer_(viewer) {}
+ScriptingService::ScriptingService(WatchEngine& engine, IWatchHost& host)
+    : engine_(engine), host_(host) {}
 
 ScriptingService::~ScriptingService() {
     if (!published_) {
         return;
     }
-    main_.Engine().SetSnapshotLineListener(nullptr);
+    engine_.SetSnapshotLineListener(nullptr);
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(ScriptingBus::kServiceName);
     bus.unregisterObject(ScriptingBus::kObjectPath);
@@ -147,7 +118,7 @@ QString ScriptingService::Publish() {
             .arg(ScriptingBus::kServiceName);
     }
     published_ = true;
-    main_.Engine().SetSnapshotLineListener([bus](int watch, std::string_view line) {
+    engine_.SetSnapshotLineListener([bus](int watch, std::string_view line) {
         QDBusMessage signal = QDBusMessage::createSignal(
             ScriptingBus::kObjectPath, ScriptingBus::kInterface, "SnapshotLineAdded");
         signal << watch << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
@@ -172,9 +143,9 @@ bool ScriptingService::handleMessage(const QDBusMessage& message,
         return false;
     }
     const bool named = message.interface() == ScriptingBus::kInterface;
-    const Method* method =
-        named || message.interface().isEmpty() ? MethodNamed(message.member()) : nullptr;
-    if (method == nullptr) {
+    const std::optional<Method> method =
+        named || message.interface().isEmpty() ? MethodNamed(message.member()) : std::nullopt;
+    if (!method) {
         // The standard interfaces (introspection, peer) are Qt's to answer.
         if (!named) {
             return false;
@@ -190,7 +161,7 @@ bool ScriptingService::handleMessage(const QDBusMessage& message,
         return true;
     }
     const int watch = method->takesWatch ? message.arguments().at(0).toInt() : 0;
-    const QVariantList out = method->run(Windows{main_, viewer_}, watch);
+    const QVariantList out = method->run(Model{engine_, host_}, watch);
     if (message.isReplyRequired()) {
         connection.send(message.createReply(out));
     }

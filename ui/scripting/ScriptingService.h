@@ -3,20 +3,20 @@
 #include <QDBusVirtualObject>
 #include <QString>
 
+class IWatchHost;
 class QDBusConnection;
 class QDBusMessage;
-class TfrmMain;
-class TfrmSnapshot;
+class WatchEngine;
 
-// The program on the session bus: every command of the command table, run by the same
-// menu items and handlers as the user's, and the watches' state read back. The
+// The program on the session bus: every command of the command table, run on the
+// engine as the user's menus and buttons run it, and the watches' state read back. The
 // interface is described by the introspection file installed with the program.
 class ScriptingService final : public QDBusVirtualObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScriptingService)
 
 public:
-    ScriptingService(TfrmMain& main, TfrmSnapshot& viewer);
+    ScriptingService(WatchEngine& engine, IWatchHost& host);
     ~ScriptingService() override;
 
     // Puts the object and the service name on the session bus. Gives an empty text, or
@@ -27,7 +27,7 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
-    TfrmMain& main_;
-    TfrmSnapshot& viewer_;
+    WatchEngine& engine_;
+    IWatchHost& host_;
     bool published_ = false;
 };

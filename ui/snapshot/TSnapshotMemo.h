@@ -4,11 +4,12 @@
 #include <QClipboard>
 #include <QRect>
 #include <QString>
-#include <compare>
 #include <cstddef>
-#include <string_view>
+
+#include "ui/snapshot/SnapshotText.h"
 
 class SnapshotList;
+class WrappedRows;
 
 // A viewer list: the lines of one watch's snapshot list as they stood at the latest
 // refresh, drawn straight from the list's own storage. Only the lines on screen are laid
@@ -31,28 +32,18 @@ public:
     void ShowLines(const SnapshotList& lines);
     void ClearLines();
 
-    // A place in the text: before the character at `column` (in UTF-16 units) of `line`.
-    struct Position {
-        std::size_t line = 0;
-        qsizetype column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
+    using Position = SnapshotText::Position;
+
+    // What the box shows, its places and its selection.
+    const SnapshotText& Text() const { return text_; }
 
     void selectAll();
     void copy() const;
-    QString SelectedText() const;
+    QString SelectedText() const { return text_.SelectedText(); }
     // Every line shown, joined by '\n'.
-    QString toPlainText() const;
+    QString toPlainText() const { return text_.PlainText(); }
 
-    std::size_t LineCount() const;
-    QString LineText(std::size_t line) const;
-    Position Anchor() const { return anchor_; }
-    Position Cursor() const { return cursor_; }
     void Select(Position anchor, Position cursor);
-    QString TextBetween(Position from, Position to) const;
-    // Positions as offsets into toPlainText().
-    qsizetype OffsetOf(Position position) const;
-    Position PositionOf(qsizetype offset) const;
     // The place nearest `point` of the viewport.
     Position PositionAt(QPoint point) const;
     // Where the character at `column` of `line` is drawn, in the viewport; empty when it
@@ -76,22 +67,15 @@ private:
     enum class Drag { None, Characters, Fixed };
 
     void CopyTo(QClipboard::Mode mode) const;
-    QString Decoded(std::string_view text) const;
-    // The stored bytes from one place to another, in either order.
-    std::string_view StoredBetween(Position from, Position to) const;
-    int Columns() const;
+    // The rows at the viewport's width.
+    WrappedRows Rows() const;
     int RowHeight() const;
-    qsizetype RowsOf(const QString& text) const;
-    std::size_t FirstLineOfLastPage() const;
+    qsizetype LineLength(std::size_t line) const;
     void UpdateScrollRange(bool toBottom);
-    Position Clamped(Position position) const;
     void DrawRow(class QPainter& painter, const QString& row, int y, qsizetype selectedFrom,
                  qsizetype selectedTo) const;
 
-    const SnapshotList* lines_ = nullptr;
-    std::size_t shown_ = 0;
-    Position anchor_;
-    Position cursor_;
+    SnapshotText text_;
     Drag drag_ = Drag::None;
     // When and on which line the last double click came: a press soon after on the same
     // line is the third click.

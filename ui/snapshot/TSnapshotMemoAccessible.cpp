@@ -21,7 +21,7 @@ QAccessible::State TSnapshotMemoAccessible::state() const {
 }
 
 QString TSnapshotMemoAccessible::text(QAccessible::Text t) const {
-    return t == QAccessible::Value ? Memo()->toPlainText() : QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? Memo()->Text().PlainText() : QAccessibleWidget::text(t);
 }
 
 void* TSnapshotMemoAccessible::interface_cast(QAccessible::InterfaceType t) {
@@ -45,17 +45,18 @@ void TSnapshotMemoAccessible::selection(int selectionIndex, int* startOffset,
                                         int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex == 0 && selectionCount() == 1) {
-        const TSnapshotMemo& memo = *Memo();
-        const TSnapshotMemo::Position anchor = memo.Anchor();
-        const TSnapshotMemo::Position cursor = memo.Cursor();
+        const SnapshotText& text = Memo()->Text();
+        // minmax hands back references: to these, not to temporaries.
+        const SnapshotText::Position anchor = text.Anchor();
+        const SnapshotText::Position cursor = text.Cursor();
         const auto [from, to] = std::minmax(anchor, cursor);
-        *startOffset = ToInt(memo.OffsetOf(from));
-        *endOffset = ToInt(memo.OffsetOf(to));
+        *startOffset = ToInt(text.OffsetOf(from));
+        *endOffset = ToInt(text.OffsetOf(to));
     }
 }
 
 int TSnapshotMemoAccessible::selectionCount() const {
-    return Memo()->SelectedText().isEmpty() ? 0 : 1;
+    return Memo()->Text().SelectedText().isEmpty() ? 0 : 1;
 }
 
 void TSnapshotMemoAccessible::addSelection(int startOffset, int endOffset) {
@@ -64,37 +65,41 @@ void TSnapshotMemoAccessible::addSelection(int startOffset, int endOffset) {
 
 void TSnapshotMemoAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) {
-        Memo()->Select(Memo()->Cursor(), Memo()->Cursor());
+        const SnapshotText::Position cursor = Memo()->Text().Cursor();
+        Memo()->Select(cursor, cursor);
     }
 }
 
 void TSnapshotMemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex == 0) {
-        Memo()->Select(Memo()->PositionOf(startOffset), Memo()->PositionOf(endOffset));
+        const SnapshotText& text = Memo()->Text();
+        Memo()->Select(text.PositionOf(startOffset), text.PositionOf(endOffset));
     }
 }
 
 int TSnapshotMemoAccessible::cursorPosition() const {
-    return ToInt(Memo()->OffsetOf(Memo()->Cursor()));
+    const SnapshotText& text = Memo()->Text();
+    return ToInt(text.OffsetOf(text.Cursor()));
 }
 
 void TSnapshotMemoAccessible::setCursorPosition(int position) {
-    const TSnapshotMemo::Position at = Memo()->PositionOf(position);
+    const SnapshotText::Position at = Memo()->Text().PositionOf(position);
     Memo()->Select(at, at);
 }
 
 QString TSnapshotMemoAccessible::text(int startOffset, int endOffset) const {
-    return Memo()->TextBetween(Memo()->PositionOf(startOffset), Memo()->PositionOf(endOffset));
+    const SnapshotText& text = Memo()->Text();
+    return text.TextBetween(text.PositionOf(startOffset), text.PositionOf(endOffset));
 }
 
 int TSnapshotMemoAccessible::characterCount() const {
-    const TSnapshotMemo& memo = *Memo();
-    return ToInt(memo.OffsetOf({memo.LineCount(), 0}));
+    const SnapshotText& text = Memo()->Text();
+    return ToInt(text.OffsetOf({text.LineCount(), 0}));
 }
 
 QRect TSnapshotMemoAccessible::characterRect(int offset) const {
     const TSnapshotMemo& memo = *Memo();
-    const TSnapshotMemo::Position at = memo.PositionOf(offset);
+    const SnapshotText::Position at = memo.Text().PositionOf(offset);
     const QRect inViewport = memo.CharacterRect(at.line, at.column);
     return inViewport.isEmpty() ? QRect()
                                 : inViewport.translated(memo.viewport()->mapToGlobal(QPoint(0, 0)));
@@ -106,11 +111,11 @@ int TSnapshotMemoAccessible::offsetAtPoint(const QPoint& point) const {
     if (!memo.viewport()->rect().contains(inViewport)) {
         return -1;
     }
-    return ToInt(memo.OffsetOf(memo.PositionAt(inViewport)));
+    return ToInt(memo.Text().OffsetOf(memo.PositionAt(inViewport)));
 }
 
 void TSnapshotMemoAccessible::scrollToSubstring(int startIndex, int /*endIndex*/) {
-    Memo()->ScrollToLine(Memo()->PositionOf(startIndex).line);
+    Memo()->ScrollToLine(Memo()->Text().PositionOf(startIndex).line);
 }
 
 QString TSnapshotMemoAccessible::attributes(int /*offset*/, int* startOffset,

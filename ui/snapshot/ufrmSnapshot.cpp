@@ -134,6 +134,9 @@ void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
     if (showing) {
         show();
     }
+    if (mainWindow_ == nullptr) {
+        return;
+    }
     // The main window ends up in front of the viewer, also right after showing it.
     mainWindow_->show();
     mainWindow_->raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <vector>
 
 class ISnapshotStore;
@@ -51,7 +52,7 @@ private:
     void KeepButtonsAtRightEdge();
 
     ISnapshotStore& store_;
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;  // not owned: it may go first
     QTabWidget* pgcTimers_ = nullptr;
     std::vector<TSnapshotMemo*> memos_;  // memW1 .. memW8
     QWidget* Panel1_ = nullptr;

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "engine/tick/TThreadTimers.h"
-#include "engine/tick/TimerCommands.h"
 #include "platform/ThreadPriority.h"
 #include "tick/QueueDispatcher.h"
 
@@ -74,10 +73,10 @@ TEST(ThreadPriority, ReachesThePacingThreadAndNeverTheCallingThread) {
     const int gui = LevelOf(GetCurrentThreadId());
     ASSERT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_LOWEST; }), 0);
 
-    SetTimersPriority(timers, TThreadPriority::tpLowest);
+    timers.SetThreadPriority(TThreadPriority::tpLowest);
     EXPECT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_LOWEST; }), 1);
 
-    SetTimersPriority(timers, TThreadPriority::tpTimeCritical);
+    timers.SetThreadPriority(TThreadPriority::tpTimeCritical);
     EXPECT_EQ(CountThreads([](int level) { return level == THREAD_PRIORITY_TIME_CRITICAL; }), 1);
     EXPECT_EQ(LevelOf(GetCurrentThreadId()), gui);
 }

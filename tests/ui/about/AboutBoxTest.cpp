@@ -2,7 +2,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -160,7 +159,6 @@ private slots:
     void enterEscAndTheCloseBoxHideTheBox() {
         QFETCH(int, key);
         AboutFixture f(LeapDayAt(14, 5, 8, 250));
-        QPointer<TfrmAbout> box(&f.frmAbout);
         f.frmAbout.show();
         QVERIFY(QTest::qWaitForWindowActive(&f.frmAbout));
         f.frmAbout.SSC1Click(nullptr);
@@ -170,7 +168,8 @@ private slots:
         } else {
             QTest::keyClick(&f.frmAbout, static_cast<Qt::Key>(key));
         }
-        QVERIFY(box != nullptr);
+        // Closing hides the box; nothing would ever destroy it.
+        QVERIFY(!f.frmAbout.testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(f.frmAbout.isHidden());
         QVERIFY(!f.frmMain.AboutClockRunning);
     }

@@ -48,25 +48,26 @@ private slots:
         QTest::addColumn<QString>("weekday");
         QTest::addColumn<int>("week");
         QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("dmt");
 
         QTest::newRow("leap day") << LeapDayAt(14, 5, 8, 250) << "DATE 2008-02-29"
                                   << "60/366"
-                                  << "Fri" << 9 << "14:05:08";
+                                  << "Fri" << 9 << "14:05:08" << 1'250'000;
         QTest::newRow("last day of a leap year")
             << EncodeDateTime(2008, 12, 31, 23, 59, 58, 500) << "DATE 2008-12-31"
             << "366/366"
-            << "Wed" << 1 << "23:59:58";
+            << "Wed" << 1 << "23:59:58" << 1'500'000;
         QTest::newRow("week 1 begins in December")
             << EncodeDateTime(2008, 12, 29, 8, 0, 0, 2) << "DATE 2008-12-29"
             << "364/366"
-            << "Mon" << 1 << "08:00:00";
+            << "Mon" << 1 << "08:00:00" << 1'002'000;
         QTest::newRow("midnight takes the new date at once")
             << EncodeDateTime(2009, 1, 1, 0, 0, 0, 0) << "DATE 2009-01-01"
             << "1/365"
-            << "Thu" << 1 << "00:00:00";
+            << "Thu" << 1 << "00:00:00" << 1'000'000;
         QTest::newRow("week 53") << EncodeDateTime(2009, 12, 31, 12, 0, 0, 10) << "DATE 2009-12-31"
                                  << "365/365"
-                                 << "Thu" << 53 << "12:00:00";
+                                 << "Thu" << 53 << "12:00:00" << 1'010'000;
     }
 
     void calendarClockShowsTheLocalDate() {
@@ -76,6 +77,7 @@ private slots:
         QFETCH(QString, weekday);
         QFETCH(int, week);
         QFETCH(QString, time);
+        QFETCH(int, dmt);
         AboutFixture f(now);
         f.frmAbout.show();
         f.TickToDivisor(now);
@@ -86,7 +88,7 @@ private slots:
         QCOMPARE(clock.lblSeq()->text(), weekday);
         QCOMPARE(clock.SSI()->Value(), week);
         QCOMPARE(ClockText(clock), time);
-        QCOMPARE(clock.DMT()->Value(), MicrosecondReadout(now));
+        QCOMPARE(clock.DMT()->Value(), dmt);
     }
 
     // The local time carries whole milliseconds: the microsecond digits read them

@@ -155,11 +155,9 @@ void AccessibilityTest::statusPanelsReadTheirText() {
     StatusPanelBar* bar = rig_->frmMain.stbMain();
     bar->SetPanelText(0, "hint text");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
-    QCOMPARE(iface->childCount(), bar->PanelCount());
-    for (int i = 0; i < bar->PanelCount(); ++i) {
-        QCOMPARE(iface->child(i)->text(QAccessible::Name), bar->PanelText(i));
-    }
+    QCOMPARE(iface->childCount(), 3);
     QCOMPARE(iface->child(0)->text(QAccessible::Name), "hint text");
+    QCOMPARE(iface->child(1)->text(QAccessible::Name), "HWND");
     // Panel 2 holds the window handle for stopwatch-send; off X11 (here, offscreen) it says
     // that there is none.
     QCOMPARE(iface->child(2)->text(QAccessible::Name), "No handle on offscreen");
@@ -181,7 +179,6 @@ void AccessibilityTest::snapshotListsReadTheirLines() {
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()),
              QString::fromStdString(std::string(w.Engine().Snapshots(1).front())));
-    w.AttachWindows(nullptr, nullptr);
 }
 
 // Every control a user can act on or read, in each of the three windows as shown, has a
@@ -224,7 +221,6 @@ void AccessibilityTest::everyControlHasAName() {
                             static_cast<QWidget*>(&about)}) {
         walk(QAccessible::queryAccessibleInterface(window), QString());
     }
-    w.AttachWindows(nullptr, nullptr);
     // The walk reached into each window.
     for (const char* name : {"Show watch 1", "Snapshots of watch 1", "About Stopwatch"}) {
         QVERIFY2(seen.contains(QString::fromUtf8(name)), name);

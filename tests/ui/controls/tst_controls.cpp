@@ -61,9 +61,6 @@ void TestControls::anyButtonOverAnIndicatorReportsIt() {
     TLedMatrix matrix(1, 8);
     MakeToolbarMatrix(matrix);
     QSignalSpy spy(&matrix, &TLedMatrix::OnMouseDownIndicator);
-    // What the main window does with the signal: flip the indicator.
-    connect(&matrix, &TLedMatrix::OnMouseDownIndicator, &matrix,
-            [&matrix](int row, int col) { matrix.SetActive(row, col, !matrix.Active(row, col)); });
 
     QTest::mouseClick(&matrix, Qt::LeftButton, {}, QPoint(8, 5));              // column 0
     QTest::mouseClick(&matrix, Qt::RightButton, {}, QPoint(3 * 18 + 15, 10));  // column 3
@@ -79,8 +76,10 @@ void TestControls::anyButtonOverAnIndicatorReportsIt() {
     for (const QList<QVariant>& signal : spy) {
         QCOMPARE(signal[0].toInt(), 0);
     }
-    QVERIFY(matrix.Active(0, 0) && matrix.Active(0, 7));
-    QVERIFY(!matrix.Active(0, 3));
+    // The matrix only reports a press: lighting an indicator is the window's decision.
+    for (int col = 0; col < 8; ++col) {
+        QVERIFY2(!matrix.Active(0, col), qPrintable(QString::number(col)));
+    }
 }
 
 void TestControls::outsideTheMatrixThrows_data() {

@@ -205,15 +205,7 @@ private slots:
 
     // Assistive tools read the text and its selection with offsets into the whole text,
     // counted in characters: the same in a list beyond ASCII as in a plain one.
-    void accessibleTextMatchesTheLines_data() {
-        QTest::addColumn<Lines>("lines");
-        QTest::newRow("ASCII") << Lines{"       1 = 00:00:05.250", "", "STOP     = 00:00:12.500"};
-        QTest::newRow("beyond ASCII")
-            << Lines{"       1 = 00\u202F00\u202F05.250", "", "STOP     = 00:00:12,500"};
-        // Two UTF-16 units for one character, which no range below cuts in half.
-        QTest::newRow("beyond the basic plane")
-            << Lines{"       1 = \U0001F55200:00:05.250", "", "STOP     = 00:00:12.500"};
-    }
+    void accessibleTextMatchesTheLines_data() { AddEncodingRows(); }
     void accessibleTextMatchesTheLines() {
         QFETCH(Lines, lines);
         TSnapshotMemo memo;

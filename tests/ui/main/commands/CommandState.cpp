@@ -75,9 +75,7 @@ CommandStage::CommandStage() {
     w.activateWindow();
 }
 
-CommandStage::~CommandStage() {
-    rig_.frmMain.AttachWindows(nullptr, nullptr);
-}
+CommandStage::~CommandStage() = default;
 
 CommandState CommandStage::State() {
     TfrmMain& w = rig_.frmMain;
@@ -88,12 +86,6 @@ CommandState CommandStage::State() {
         run += Flag(w.Engine().Watch(n).Running);
         snaps += QString::number(w.Engine().Snapshots(n).size());
         shown += Flag(w.lmClocks()->Active(0, n - 1));
-    }
-    QString priority = QString::number(static_cast<int>(w.ttTimers().ThreadPriority(1)));
-    for (int source = 2; source <= 9; ++source) {
-        if (w.ttTimers().ThreadPriority(source) != w.ttTimers().ThreadPriority(1)) {
-            priority = "mixed";
-        }
     }
     QStringList pages;
     for (const std::string& url : rig_.openedPages) {
@@ -107,7 +99,7 @@ CommandState CommandStage::State() {
             {"autoshow", Flag(w.FindAction("actAutoShowSnapList")->isChecked())},
             {"divisor", QString::number(w.RefreshDivisor())},
             {"alpha", w.property("AlphaBlendValue").toString()},
-            {"priority", priority},
+            {"priority", QString::number(static_cast<int>(w.ttTimers().ThreadPriority()))},
             {"pages", pages.join(',')},
             {"quit", QString::number(rig_.quitQuestions)},
             {"about", Flag(about_->isVisible())},

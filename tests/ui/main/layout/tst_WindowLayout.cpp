@@ -251,7 +251,6 @@ void WindowLayoutTest::transparency() {
     // A sender that is no component changes nothing.
     w.actTransparentExecute(nullptr);
     QCOMPARE(w.property("AlphaBlendValue").toInt(), alpha);
-    w.AttachWindows(nullptr, nullptr);
 }
 
 void WindowLayoutTest::dragByTheWindowBody_data() {

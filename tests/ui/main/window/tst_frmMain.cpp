@@ -94,9 +94,7 @@ void MainWindowTest::startUpState() {
 
     QVERIFY(w.ttTimers().Enabled(9));
     QCOMPARE(w.ttTimers().Interval(9), 1);
-    for (int n = 1; n <= 9; ++n) {
-        QCOMPARE(w.ttTimers().ThreadPriority(n), TThreadPriority::tpTimeCritical);
-    }
+    QCOMPARE(w.ttTimers().ThreadPriority(), TThreadPriority::tpTimeCritical);
     for (const char* item : {"mnu100", "mnuR3", "mnuT6"}) {
         QVERIFY2(w.findChild<QAction*>(item)->isChecked(), item);
     }

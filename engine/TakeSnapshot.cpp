@@ -1,4 +1,4 @@
-#include "snapshot/TakeSnapshot.h"
+#include "engine/TakeSnapshot.h"
 
 #include <string>
 

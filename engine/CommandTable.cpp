@@ -1,0 +1,79 @@
+#include "engine/CommandTable.h"
+
+#include <iterator>
+
+#include "engine/TWatchState.h"
+#include "platform/window/CommandMessageProtocol.h"
+
+namespace {
+
+using namespace CommandMessage;
+
+// clang-format off
+constexpr TCommandRow kCommands[] = {
+    {TCommand::StartPause,        "Watch#1",           kStartPauseBase, "Toggle",            true},
+    {TCommand::Start,             "",                  std::nullopt,    "Start",             true},
+    {TCommand::Pause,             "",                  std::nullopt,    "Pause",             true},
+    {TCommand::Stop,              "",                  std::nullopt,    "Stop",              true},
+    {TCommand::StartAll,          "StartAll1",         kStartAllCode,   "StartAll",          false},
+    {TCommand::PauseAll,          "PauseAll1",         kPauseAllCode,   "PauseAll",          false},
+    {TCommand::StopAll,           "StopAll1",          kStopAllCode,    "StopAll",           false},
+    {TCommand::Snap,              "Watch#2",           kSnapBase,       "Snapshot",          true},
+    {TCommand::SnapAll,           "WatchAll1",         kSnapAllCode,    "SnapshotAll",       false},
+    {TCommand::ShowSnapshotList,  "SnapshotList1",     std::nullopt,    "ShowSnapshotList",  false},
+    {TCommand::ClearSnapshots,    "",                  std::nullopt,    "ClearSnapshots",    true},
+    {TCommand::ClearAllSnapshots, "ClearAllSnapshot1", std::nullopt,    "ClearAllSnapshots", false},
+};
+// clang-format on
+
+// CommandRow indexes the table by the command.
+constexpr bool InCommandOrder() {
+    for (std::size_t i = 0; i < std::size(kCommands); ++i) {
+        if (static_cast<std::size_t>(kCommands[i].command) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InCommandOrder() &&
+              std::size(kCommands) == static_cast<std::size_t>(TCommand::ClearAllSnapshots) + 1);
+
+}  // namespace
+
+const TCommandRow& CommandRow(TCommand command) {
+    return kCommands[static_cast<std::size_t>(command)];
+}
+
+std::optional<TCommandCall> CommandOfCode(std::int32_t code) {
+    for (const TCommandRow& row : kCommands) {
+        if (!row.code) {
+            continue;
+        }
+        if (!row.takesWatch && code == *row.code) {
+            return TCommandCall{&row, 0};
+        }
+        // In 64 bits: a code near the 32-bit ends must not wrap into a watch number.
+        const std::int64_t watch = std::int64_t{code} - *row.code;
+        if (row.takesWatch && watch >= 1 && watch <= kWatchCount) {
+            return TCommandCall{&row, static_cast<int>(watch)};
+        }
+    }
+    return std::nullopt;
+}
+
+const TCommandRow* CommandOfBusMethod(std::string_view method) {
+    for (const TCommandRow& row : kCommands) {
+        if (row.busMethod == method) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string MenuItemName(const TCommandRow& row, int watch) {
+    std::string name(row.menuItem);
+    if (const std::size_t mark = name.find('#'); mark != std::string::npos) {
+        name.replace(mark, 1, std::to_string(watch));
+    }
+    return name;
+}
