@@ -22,6 +22,12 @@ unset DISPLAY WAYLAND_DISPLAY
 for name in $(compgen -e | grep '^QT_' || true); do
     export "WINE$name=${!name}"
 done
+# Qt writes its messages, and QtTest its results, to a debugger rather than to a console it
+# does not see: here they go to the output.
+export WINEQT_FORCE_STDERR_LOGGING=1
+# On the offscreen platform Qt for Windows reads its fonts from one folder, not the system's:
+# the host's DejaVu fonts, the ones the Linux tests get from fontconfig.
+export WINEQT_QPA_FONTDIR="Z:/usr/share/fonts/truetype/dejavu"
 
 if [ ! -f "$WINEPREFIX/.stopwatch-ready" ]; then
     (

@@ -23,7 +23,8 @@ INSTALLED_FILES = [
     "bin/stopwatch.exe", "bin/stopwatch-send.exe", "bin/Qt6Core.dll", "bin/Qt6Gui.dll",
     "bin/Qt6Widgets.dll", "bin/libstdc++-6.dll", "bin/libgcc_s_seh-1.dll",
     "bin/libwinpthread-1.dll", "bin/platforms/qwindows.dll", "bin/styles/qwindowsvistastyle.dll",
-    "share/doc/palvoro-stopwatch/guide.html", "share/doc/palvoro-stopwatch/copyright.txt", "Uninstall.exe",
+    "share/doc/palvoro-stopwatch/guide.html", "share/doc/palvoro-stopwatch/copyright.txt",
+    "share/doc/palvoro-stopwatch/images/main.png", "Uninstall.exe",
 ]
 
 
