@@ -79,6 +79,12 @@ TfrmAbout::TfrmAbout(IAboutClockHost& clockHost)
     }
 }
 
+// Hidden while it is still an About box: the main window watches it for being on screen and
+// looks at it as one, which it no longer is once the base classes' destructors run.
+TfrmAbout::~TfrmAbout() {
+    hide();
+}
+
 void TfrmAbout::CreateControls() {
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));

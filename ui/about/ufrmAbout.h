@@ -20,7 +20,7 @@ class TfrmAbout final : public QDialog {
 
 public:
     explicit TfrmAbout(IAboutClockHost& clockHost);
-    ~TfrmAbout() override = default;
+    ~TfrmAbout() override;
 
     // Start-up calls this once, after the main window's frmAbout() points at this box:
     // the first clock tick then fills the date labels when the second is even.
