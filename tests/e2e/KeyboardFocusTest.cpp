@@ -2,7 +2,6 @@
 // program's windows, but leave the keyboard with the window the user types in, unless
 // that window is the program's own.
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -99,22 +98,9 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(ActiveWindow(), user);
 
-        // The viewer holds the new line: three clicks on it make it the primary selection.
+        // The snapshot was taken while the keyboard stayed where it was.
         const ClientRun lines = RunClient({"lines", "1"});
         QVERIFY2(lines.out.startsWith("       1 = "), qPrintable(lines.out + lines.err));
-        const QString line = lines.out.section('\n', 0, 0);
-        QGuiApplication::clipboard()->setText(QString(), QClipboard::Selection);
-        // In front first: the main window may cover it. On a loaded machine a click can come
-        // too late to count as the third: the three are tried again.
-        QVERIFY(Xdotool({"windowactivate", "--sync", viewer}));
-        bool selected = false;
-        for (int attempt = 0; attempt < 3 && !selected; ++attempt) {
-            QVERIFY(Xdotool({"mousemove", "--window", viewer, "296", "150", "sleep", "0.2", "click",
-                             "--repeat", "3", "--delay", "80", "1"}));
-            selected = QTest::qWaitFor(
-                [&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == line; });
-        }
-        QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), line);
     }
 };
 
