@@ -8,6 +8,7 @@
 # windows and offscreen platform plugins and the Windows style. The host tools (moc, rcc, uic)
 # are Debian's qt6-base-dev-tools, of the same version.
 set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
 
 deb_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 qt_version="${deb_version%%+*}"
@@ -52,20 +53,10 @@ integration="$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
 sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
 [ "$(grep -c '^#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$' "$integration")" -eq 2 ]
 
-# The toolchain travels with the prefix: Qt's generated toolchain file names it.
+# The toolchain the program is built with, travelling with the prefix: Qt's generated
+# toolchain file names it.
 mkdir -p "$prefix"
-cat >"$prefix/mingw-w64-x86_64-posix.cmake" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
+cp "$top/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64-posix.cmake"
 
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
