@@ -17,6 +17,10 @@ gcc_version="${gcc_version%-posix}"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/stopwatch"
 prefix="$cache/qt-$qt_version-mingw-w64-gcc$gcc_version-posix"
 stamp="$prefix/.complete"
+# One build per prefix at a time: a second caller waits for the first and takes its result.
+mkdir -p "$cache"
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$stamp" ]; then
     echo "$prefix"
     exit 0
