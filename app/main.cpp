@@ -1,6 +1,8 @@
 // The program start: font, the three windows, the message loop.
 #include <QApplication>
 #include <QWindow>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 
 #include "font/ReadoutFont.h"
@@ -8,6 +10,7 @@
 #include "platform/MemoryReturn.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
+#include "platform/window/QuietMemoryReturn.h"
 #include "platform/window/WebBrowser.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
@@ -62,6 +65,10 @@ int main(int argc, char* argv[]) {
 
     int result = 0;
     {
+        // Scripts can send commands faster than they run; what their queue took is given
+        // back once they pause. Below a few megabytes the page faults would cost more.
+        QuietMemoryReturn memoryReturn([] { ReturnFreedMemory(std::size_t{4} << 20); },
+                                       std::chrono::milliseconds(250));
         SystemPerformanceCounter counter;
         SystemLocalClock localClock;
         TfrmMain frmMain(
@@ -75,9 +82,13 @@ int main(int argc, char* argv[]) {
         frmAbout.setAttribute(Qt::WA_QuitOnClose, false);
         frmMain.AttachWindows(&frmSnapshot, &frmAbout);
         frmAbout.FormCreate();
+        QObject::connect(&frmMain, &TfrmMain::CommandMessageArrived,
+                         [&memoryReturn] { memoryReturn.WorkDone(); });
 #ifndef Q_OS_WIN
         // Without the bus the program runs as before; scripts still have the command message.
         ScriptingService scripting(frmMain.Engine(), frmMain);
+        QObject::connect(&scripting, &ScriptingService::MethodCallArrived,
+                         [&memoryReturn] { memoryReturn.WorkDone(); });
         if (const QString failure = scripting.Publish(); !failure.isEmpty()) {
             std::fprintf(stderr, "Stopwatch: %s; running without the D-Bus service\n",
                          qPrintable(failure));

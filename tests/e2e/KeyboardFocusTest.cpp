@@ -9,6 +9,7 @@
 
 #include "support/ClientRun.h"
 #include "support/RunningProgram.h"
+#include "support/ViewerCopy.h"
 #include "support/Xdotool.h"
 
 namespace {
@@ -49,8 +50,8 @@ QString ActiveWindow() {
 QString ShownViewer(const RunningProgram& program) {
     QString viewer;
     const bool shown = QTest::qWaitFor([&] {
-        viewer = XdotoolOutput({"search", "--onlyvisible", "--pid", QString::number(program.Pid()),
-                                "--name", "^View Snapshot$"})
+        viewer = XdotoolOutput({"search", "--all", "--onlyvisible", "--pid",
+                                QString::number(program.Pid()), "--name", "^View Snapshot$"})
                      .section('\n', 0, 0);
         return !viewer.isEmpty();
     });
@@ -86,6 +87,8 @@ private slots:
         terminal.resize(300, 200);
         terminal.show();
         terminal.requestActivate();
+        // Its activation is asked for once it is mapped: it must not come after the user's.
+        QVERIFY(QTest::qWaitForWindowActive(&terminal));
         const QString user = stopwatchActive ? QString::number(program.WindowId())
                                              : QString::number(terminal.winId());
         QVERIFY(Xdotool({"windowactivate", "--sync", user}));
@@ -98,9 +101,12 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(ActiveWindow(), user);
 
-        // The snapshot was taken while the keyboard stayed where it was.
+        // The viewer holds the new line, as the program recorded it. The user brings the
+        // viewer forward first: the main window, raised after it, may cover the list.
         const ClientRun lines = RunClient({"lines", "1"});
         QVERIFY2(lines.out.startsWith("       1 = "), qPrintable(lines.out + lines.err));
+        QVERIFY(Xdotool({"windowactivate", "--sync", viewer}));
+        QCOMPARE(CopyViewerList(viewer.toUInt()), lines.out.section('\n', 0, 0));
     }
 };
 

@@ -2,9 +2,6 @@
 // the elapsed time it records read back as a user would (select all in the viewer's
 // list, copy), and held against this test's own monotonic clock.
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <chrono>
 #include <cstdint>
@@ -13,7 +10,7 @@
 
 #include "support/ClientRun.h"
 #include "support/RunningProgram.h"
-#include "support/Xdotool.h"
+#include "support/ViewerCopy.h"
 
 namespace {
 
@@ -27,28 +24,6 @@ struct Run {
     Seconds interval;
     Clock::time_point beforeStart, afterStart, beforeSnap, afterSnap;
 };
-
-// Ctrl+A, Ctrl+C in the viewer's list on the visible tab, and the clipboard's text.
-QString CopyViewerList(const RunningProgram& program) {
-    const std::uint32_t viewer = FindWindow(program.Pid(), "View Snapshot");
-    if (viewer == 0) {
-        return {};
-    }
-    QGuiApplication::clipboard()->setText(QString());
-    const QString id = QString::number(viewer);
-    // Focus the window, then click into the list (the middle of the window) to focus it.
-    if (!Xdotool({"windowfocus", "--sync", id}) ||
-        !Xdotool({"mousemove", "--window", id, "--sync", "296", "150", "click", "1"}) ||
-        !Xdotool({"key", "--clearmodifiers", "ctrl+a", "ctrl+c"})) {
-        return {};
-    }
-    QString text;
-    const bool copied = QTest::qWaitFor([&] {
-        text = QGuiApplication::clipboard()->text();
-        return !text.isEmpty();
-    });
-    return copied ? text : QString();
-}
 
 // Elapsed seconds of a snapshot line from its counts field "(<counts>/<frequency>)".
 Seconds Recorded(const QString& line) {
@@ -96,7 +71,7 @@ private slots:
             runs.push_back(run);
         }
 
-        const QString text = CopyViewerList(program);
+        const QString text = CopyViewerList(FindWindow(program.Pid(), "View Snapshot"));
         QStringList firsts;
         for (const QString& line : text.split('\n')) {
             if (line.startsWith("       1 = ")) {

@@ -107,8 +107,10 @@ void TfrmMain::FormCreate() {
     stbMain_->SetPanelText(2, CommandMessageReceiver::Available()
                                   ? HandleText()
                                   : "No handle on " + QGuiApplication::platformName());
-    commandReceiver_ = std::make_unique<CommandMessageReceiver>(
-        winId(), [this](std::int32_t code) { WMCommandMessage(code); });
+    commandReceiver_ = std::make_unique<CommandMessageReceiver>(winId(), [this](std::int32_t code) {
+        WMCommandMessage(code);
+        emit CommandMessageArrived();
+    });
     exposureWatch_ = new TExposureWatch(this, [this] { UpdateRedrawSteps(); });
     exposureWatch_->Watch(this);
     exposureWatch_->Watch(windowHandle());

@@ -132,6 +132,10 @@ public:
     // The handle text of status panel 2: where other programs send commands.
     QString HandleText() const;
 
+signals:
+    // Another program's command message has been run.
+    void CommandMessageArrived();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;  // FormCloseQuery

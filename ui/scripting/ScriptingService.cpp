@@ -142,6 +142,7 @@ bool ScriptingService::handleMessage(const QDBusMessage& message,
     if (message.type() != QDBusMessage::MethodCallMessage) {
         return false;
     }
+    emit MethodCallArrived();
     const bool named = message.interface() == ScriptingBus::kInterface;
     const std::optional<Method> method =
         named || message.interface().isEmpty() ? MethodNamed(message.member()) : std::nullopt;

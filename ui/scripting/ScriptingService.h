@@ -26,6 +26,10 @@ public:
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
+signals:
+    // A method call came for the object, whether or not it was run.
+    void MethodCallArrived();
+
 private:
     WatchEngine& engine_;
     IWatchHost& host_;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleHints>
 #include <algorithm>
 #include <string_view>
@@ -275,7 +276,16 @@ void TSnapshotMemo::UpdateScrollRange(bool toBottom) {
     const int last = static_cast<int>(
         Rows().FirstLineOfLastPage(text_.LineCount(), viewport()->height() / RowHeight(),
                                    [this](std::size_t line) { return LineLength(line); }));
-    bar->setRange(0, last);
+    // A shrinking range moves the value here, where the area hears of it.
+    if (bar->value() > last) {
+        bar->setValue(last);
+    }
+    {
+        // After each range change the area queues a check whether to show or hide its
+        // bars; both are always on, and a burst of lines would queue one check per line.
+        const QSignalBlocker quiet(bar);
+        bar->setRange(0, last);
+    }
     bar->setPageStep(std::max(1, viewport()->height() / RowHeight()));
     if (toBottom) {
         bar->setValue(last);

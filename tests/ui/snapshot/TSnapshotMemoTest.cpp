@@ -8,6 +8,29 @@
 #include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
+namespace {
+
+// Counts the events of one type that reach an object.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) {
+        watched->installEventFilter(this);
+    }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count_ += event->type() == type_ ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
+
+}  // namespace
+
 class TSnapshotMemoTest final : public QObject {
     Q_OBJECT
 
@@ -84,6 +107,30 @@ private slots:
         const QRect last = memo.CharacterRect(50, 7);
         QVERIFY(!last.isEmpty());
         QVERIFY(memo.viewport()->rect().contains(last));
+    }
+
+    // A burst of refreshes, as scripted snapshots come: nothing is queued for each one,
+    // and a list that shrinks afterwards takes the scroll position with it.
+    void burstOfRefreshesQueuesNothing() {
+        TSnapshotMemo memo;
+        memo.resize(300, 120);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        EventCounter queuedCalls(&memo, QEvent::MetaCall);
+        SnapshotList list;
+        for (const std::string& line : Numbered(1000)) {
+            list.push_back(line);
+            memo.ShowLines(list);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(queuedCalls.Count(), 0);
+        const QScrollBar* bar = memo.verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        list = ListOf(Numbered(2));
+        memo.ShowLines(list);
+        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(memo.toPlainText(), FullCopy(Numbered(2)));
     }
 
     // Dragging from one character to another selects the text between them, across
