@@ -11,7 +11,8 @@ struct TPacerWait::TImpl {
     bool wake = false;
 };
 
-TPacerWait::TPacerWait() : impl_(std::make_unique<TImpl>()) {}
+// Linux has no coarser way to fall back to.
+TPacerWait::TPacerWait(bool) : impl_(std::make_unique<TImpl>()) {}
 
 TPacerWait::~TPacerWait() = default;
 

@@ -22,7 +22,8 @@ class TPacerWait final {
 public:
     using Clock = std::chrono::steady_clock;
 
-    TPacerWait();
+    // Without `highResolutionTimer`, it sleeps as where the system has none.
+    explicit TPacerWait(bool highResolutionTimer = true);
     ~TPacerWait();
     TPacerWait(const TPacerWait&) = delete;
     TPacerWait& operator=(const TPacerWait&) = delete;

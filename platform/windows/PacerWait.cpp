@@ -24,9 +24,14 @@ constexpr UINT kRaisedPeriodMs = 1;
 }  // namespace
 
 struct TPacerWait::TImpl {
+    explicit TImpl(bool highResolutionTimer)
+        : timer(highResolutionTimer
+                    ? CreateWaitableTimerExW(
+                          nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS)
+                    : nullptr) {}
+
     HANDLE wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // auto-reset: one wake, one end
-    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION,
-                                          TIMER_ALL_ACCESS);
+    HANDLE timer;  // none where the system does not offer it
     std::atomic<bool> raised = false;
 
     void Raise() {
@@ -41,7 +46,8 @@ struct TPacerWait::TImpl {
     }
 };
 
-TPacerWait::TPacerWait() : impl_(std::make_unique<TImpl>()) {}
+TPacerWait::TPacerWait(bool highResolutionTimer)
+    : impl_(std::make_unique<TImpl>(highResolutionTimer)) {}
 
 TPacerWait::~TPacerWait() {
     impl_->Lower();

@@ -40,15 +40,23 @@ TEST(PacerWait, TimedSleepEndsAtItsDeadlineAndWakesAreNotLost) {
     waker.join();
 }
 
-TEST(PacerWait, RaisesTheSystemTimerOnlyWhileATimedSleepIsPendingAndGivesItBack) {
-    TPacerWait wait;
+// With and without a high-resolution timer: the one the system offers, and the way
+// older Windows sleeps.
+class PacerWaitPrecision : public testing::TestWithParam<bool> {};
+
+TEST_P(PacerWaitPrecision, RaisesTheSystemTimerOnlyWhileATimedSleepIsPendingAndGivesItBack) {
+    const bool highResolutionTimer = GetParam();
+    TPacerWait wait(highResolutionTimer);
 #ifdef _WIN32
     EXPECT_NE(wait.Precision(), TWaitPrecision::Native);
+    if (!highResolutionTimer) {
+        EXPECT_EQ(wait.Precision(), TWaitPrecision::RaisedSystemTimer);
+    }
 #else
     EXPECT_EQ(wait.Precision(), TWaitPrecision::Native);
 #endif
     EXPECT_FALSE(wait.HoldsRaisedSystemTimer());
-    wait.WaitUntil(Clock::now() + 1ms);
+    EXPECT_FALSE(wait.WaitUntil(Clock::now() + 1ms));
     EXPECT_EQ(wait.HoldsRaisedSystemTimer(), RaisesSystemTimer(wait));
 
     // Nothing due: an untimed sleep gives the system timer back.
@@ -60,3 +68,8 @@ TEST(PacerWait, RaisesTheSystemTimerOnlyWhileATimedSleepIsPendingAndGivesItBack)
                                       : RaisesSystemTimer(wait) ? "system timer raised to 1 ms"
                                                                 : "native");
 }
+
+INSTANTIATE_TEST_SUITE_P(Timers, PacerWaitPrecision, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Finest" : "WithoutHighResolutionTimer";
+                         });
