@@ -12,6 +12,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizerAllocator = true;
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+
 std::int64_t ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::int64_t size = 0;
@@ -25,9 +31,9 @@ std::int64_t ResidentBytes() {
 // Small blocks freed among a few that stay: the heap cannot shrink from its top, and only
 // the trim returns the pages in between. A burst's queue leaves the heap like this.
 TEST(ReturnFreedMemory, GivesBackPagesAmongLiveBlocks) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers bring an allocator of their own";
-#else
+    if (kSanitizerAllocator) {
+        GTEST_SKIP() << "the sanitizers bring an allocator of their own";
+    }
     constexpr std::size_t kBlocks = 1 << 20;
     constexpr std::size_t kKeptEvery = 1024;  // about one block in 64 KiB stays
     constexpr std::int64_t kFreed = 48 << 20;
@@ -50,5 +56,4 @@ TEST(ReturnFreedMemory, GivesBackPagesAmongLiveBlocks) {
     for (std::size_t i = 0; i < kBlocks; i += kKeptEvery) {
         std::free(blocks[i]);
     }
-#endif
 }
