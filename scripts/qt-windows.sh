@@ -49,7 +49,9 @@ apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/a
 mkdir -p "$work/apt/cache/archives/partial"
 apt-get "${apt_private[@]}" -qq update >&2
 (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$deb_version" >&2)
-dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/src" >&2
+# apt checked the files against the archive's signed index; dpkg-source checks the tarballs
+# against the .dsc once more (the uploader's own signature needs a keyring, and only warns).
+dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >&2
 # Qt 6.4 builds the DirectWrite font database into Gui only with direct2d, yet the windows
 # plugin refers to it whenever DirectWrite 3 is there. The plugin keeps its default, GDI's
 # font database, which is the one that sees fonts registered with AddFontResource.
