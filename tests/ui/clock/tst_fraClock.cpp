@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
-#include "support/PaintCounter.h"
+#include "support/EventCounter.h"
 #include "support/PanelReadout.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
@@ -260,19 +260,19 @@ void TestFraClock::unchangedLabelWritesDoNotRepaint() {
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QTest::qWait(50);
-    PaintCounter day(frame.lblDay());
-    PaintCounter diff(frame.lblDiff());
+    EventCounter day(frame.lblDay(), QEvent::Paint);
+    EventCounter diff(frame.lblDiff(), QEvent::Paint);
 
     frame.SetDayCaption("0000 Day");
     frame.SetDayFontColor(clGreen);
     frame.SetDiffFontColor(clGreen);
     QTest::qWait(50);
-    QCOMPARE(day.paints, 0);
-    QCOMPARE(diff.paints, 0);
+    QCOMPARE(day.count, 0);
+    QCOMPARE(diff.count, 0);
 
     frame.SetDayCaption("0001 Day");
     frame.SetDiffFontColor(clLime);
-    QTRY_VERIFY(day.paints > 0 && diff.paints > 0);
+    QTRY_VERIFY(day.count > 0 && diff.count > 0);
     QCOMPARE(frame.lblDay()->text(), QStringLiteral("0001 Day"));
     QCOMPARE(frame.lblDiff()->palette().color(QPalette::WindowText), ToQColor(clLime));
 }

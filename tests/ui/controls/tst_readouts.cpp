@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "support/PaintCounter.h"
+#include "support/EventCounter.h"
 #include "ui/controls/FramePacer.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/ReadoutDigits.h"
@@ -185,17 +185,17 @@ void TestReadouts::unchangedWritesDoNotRepaint() {
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     QTest::qWait(50);
-    PaintCounter counter(&clock);
+    EventCounter counter(&clock, QEvent::Paint);
 
     for (int i = 0; i < 100; ++i) {
         clock.SetTime(0.5);
         clock.SetSegmentColor(clGreen);
     }
     QTest::qWait(50);
-    QCOMPARE(counter.paints, 0);
+    QCOMPARE(counter.count, 0);
 
     clock.SetTime(0.25);
-    QTRY_COMPARE(counter.paints, 1);
+    QTRY_COMPARE(counter.count, 1);
 }
 
 void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {
@@ -212,18 +212,18 @@ void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     QVERIFY(QTest::qWaitForWindowExposed(&micros));
     QTest::qWait(100);
-    PaintCounter clockPaints(&clock);
-    PaintCounter microsPaints(&micros);
+    EventCounter clockPaints(&clock, QEvent::Paint);
+    EventCounter microsPaints(&micros, QEvent::Paint);
 
     for (int i = 1; i <= 1000; ++i) {
         clock.SetTime(i / 86400.0);
         micros.SetValue(1'000'000 + i);
     }
-    QTRY_COMPARE(clockPaints.paints, 1);
-    QTRY_COMPARE(microsPaints.paints, 1);
+    QTRY_COMPARE(clockPaints.count, 1);
+    QTRY_COMPARE(microsPaints.count, 1);
     QTest::qWait(100);
-    QCOMPARE(clockPaints.paints, 1);
-    QCOMPARE(microsPaints.paints, 1);
+    QCOMPARE(clockPaints.count, 1);
+    QCOMPARE(microsPaints.count, 1);
     QCOMPARE(ReadClock(Grab(clock), clock), QStringLiteral("00:16:40"));
     QCOMPARE(ReadInteger(Grab(micros), micros), QStringLiteral("1001000"));
 }
@@ -238,7 +238,7 @@ void TestReadouts::steadyWritesRepaintAtMostOncePerFrame() {
     readout.show();
     QVERIFY(QTest::qWaitForWindowExposed(&readout));
     QTest::qWait(100);
-    PaintCounter counter(&readout);
+    EventCounter counter(&readout, QEvent::Paint);
 
     QElapsedTimer clock;
     clock.start();
@@ -250,10 +250,10 @@ void TestReadouts::steadyWritesRepaintAtMostOncePerFrame() {
     }
     QCoreApplication::processEvents();
     const auto frames = static_cast<int>(elapsed() / kFrame);
-    QVERIFY2(counter.paints <= frames + 1,
-             qPrintable(QStringLiteral("%1 paints in %2 frames").arg(counter.paints).arg(frames)));
-    QVERIFY(counter.paints >= 2);
-    QVERIFY(writes > 10 * counter.paints);
+    QVERIFY2(counter.count <= frames + 1,
+             qPrintable(QStringLiteral("%1 paints in %2 frames").arg(counter.count).arg(frames)));
+    QVERIFY(counter.count >= 2);
+    QVERIFY(writes > 10 * counter.count);
 }
 
 QTEST_MAIN(TestReadouts)

@@ -5,31 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/EventCounter.h"
 #include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
-
-namespace {
-
-// Counts the events of one type that reach an object.
-class EventCounter final : public QObject {
-public:
-    EventCounter(QObject* watched, QEvent::Type type) : type_(type) {
-        watched->installEventFilter(this);
-    }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count_ += event->type() == type_ ? 1 : 0;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-    int count_ = 0;
-};
-
-}  // namespace
 
 class TSnapshotMemoTest final : public QObject {
     Q_OBJECT
@@ -123,7 +101,7 @@ private slots:
             memo.ShowLines(list);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(queuedCalls.Count(), 0);
+        QCOMPARE(queuedCalls.count, 0);
         const QScrollBar* bar = memo.verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
         list = ListOf(Numbered(2));
