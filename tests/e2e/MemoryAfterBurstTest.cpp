@@ -2,29 +2,13 @@
 // them: once the burst is over and the program has been quiet a moment, its resident
 // memory holds the stored lines, not the queue the burst left behind.
 
-#include <QFile>
 #include <QTest>
+#include <string>
 
 #include "support/ClientRun.h"
 #include "support/RawSender.h"
 #include "support/RunningProgram.h"
-
-namespace {
-
-qint64 ResidentBytes(qint64 pid) {
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').at(0).toLongLong() * 1024;
-        }
-    }
-    return -1;
-}
-
-}  // namespace
+#include "tests/support/ResidentBytes.h"
 
 class MemoryAfterBurstTest final : public QObject {
     Q_OBJECT
@@ -41,7 +25,7 @@ private slots:
         // The viewer shown and the first lines stored: what is there before the burst.
         QCOMPARE(RunClient({"snap", "1"}).exitCode, 0);
         QTest::qWait(1000);
-        const qint64 before = ResidentBytes(program.Pid());
+        const qint64 before = ResidentBytes(std::to_string(program.Pid()));
         QVERIFY(before > 0);
 
         RawSender raw;
@@ -53,7 +37,7 @@ private slots:
         qint64 perLine = 0;
         const bool givenBack = QTest::qWaitFor(
             [&] {
-                perLine = (ResidentBytes(program.Pid()) - before) / kBurst;
+                perLine = (ResidentBytes(std::to_string(program.Pid())) - before) / kBurst;
                 return perLine <= kBytesPerLine;
             },
             5000);
