@@ -9,60 +9,7 @@
 # are Debian's qt6-base-dev-tools, of the same version.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-
-deb_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-qt_version="${deb_version%%+*}"
-gcc_version="$(x86_64-w64-mingw32-g++-posix -dumpversion)"
-gcc_version="${gcc_version%-posix}"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/stopwatch"
-prefix="$cache/qt-$qt_version-mingw-w64-gcc$gcc_version-posix"
-stamp="$prefix/.complete"
-# One build per prefix at a time: a second caller waits for the first and takes its result.
-mkdir -p "$cache"
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$stamp" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-log() { echo "qt-windows: $*" >&2; }
-work="$prefix.work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-started=$SECONDS
-
-# The source package, from the machine's own archive: a private copy of its apt sources
-# with deb-src in place of deb, so that the system's own lists stay as they are.
-log "fetching qt6-base $deb_version source"
-mkdir -p "$work/apt/sources" "$work/apt/lists/partial"
-for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources/$(basename "$f")"
-done
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$work/apt/sources/from-sources-list.list"
-fi
-apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
-    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-    -o APT::Sandbox::User=root)
-mkdir -p "$work/apt/cache/archives/partial"
-apt-get "${apt_private[@]}" -qq update >&2
-(cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$deb_version" >&2)
-# apt checked the files against the archive's signed index; dpkg-source checks the tarballs
-# against the .dsc once more (the uploader's own signature needs a keyring, and only warns).
-dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >&2
-# Qt 6.4 builds the DirectWrite font database into Gui only with direct2d, yet the windows
-# plugin refers to it whenever DirectWrite 3 is there. The plugin keeps its default, GDI's
-# font database, which is the one that sees fonts registered with AddFontResource.
-integration="$work/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
-sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
-[ "$(grep -c '^#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$' "$integration")" -eq 2 ]
-
-# The toolchain the program is built with, travelling with the prefix: Qt's generated
-# toolchain file names it.
-mkdir -p "$prefix"
-cp "$top/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64-posix.cmake"
+toolchain="$top/cmake/mingw-w64-x86_64.cmake"
 
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -90,6 +37,76 @@ qt_options=(
     # Image formats the program's resources do not use (they are PNG).
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
 )
+
+# Qt 6.4 builds the DirectWrite font database into Gui only with direct2d, yet the windows
+# plugin refers to it whenever DirectWrite 3 is there. The plugin keeps its default, GDI's
+# font database, which is the one that sees fonts registered with AddFontResource.
+patch_source() { # src
+    local integration="$1/src/plugins/platforms/windows/qwindowsintegration.cpp"
+    sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integration"
+    [ "$(grep -c '^#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)$' "$integration")" -eq 2 ]
+}
+
+deb_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+qt_version="${deb_version%%+*}"
+gcc_version="$(x86_64-w64-mingw32-g++-posix -dumpversion)"
+gcc_version="${gcc_version%-posix}"
+# The prefix's name carries a hash of everything else the build depends on, so that a change
+# of an option, the patch or the toolchain file builds anew instead of reusing an old build.
+recipe="$({ declare -p qt_options; declare -f patch_source; cat "$toolchain"; } | sha256sum)"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/stopwatch"
+prefix="$cache/qt-$qt_version-mingw-w64-gcc$gcc_version-posix-${recipe:0:12}"
+stamp="$prefix/.complete"
+# One build per prefix at a time: a second caller waits for the first and takes its result.
+mkdir -p "$cache"
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+log() { echo "qt-windows: $*" >&2; }
+work="$prefix.work"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+started=$SECONDS
+
+# The source package, from the machine's own archive: a private copy of its apt sources
+# with deb-src in place of deb, so that the system's own lists stay as they are.
+log "fetching qt6-base $deb_version source"
+mkdir -p "$work/apt/sources" "$work/apt/lists/partial"
+# Every format apt reads: deb822 *.sources, one-line *.list, and sources.list itself.
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    sed 's/^Types:.*/Types: deb-src/' "$f" >"$work/apt/sources/$(basename "$f")"
+done
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -e "$f" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >"$work/apt/sources/line-$(basename "$f" .list).list"
+done
+apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
+    -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
+    -o APT::Sandbox::User=root)
+mkdir -p "$work/apt/cache/archives/partial"
+apt-get "${apt_private[@]}" -qq update >&2
+# The archive keeps only the current version of a package: once qt6-base moves on, the
+# machine's qt6-base-dev (whose host tools must match) has to move with it.
+offered="$(apt-cache "${apt_private[@]}" showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -u)"
+if ! grep -qxF -- "$deb_version" <<<"$offered"; then
+    log "qt6-base $deb_version source is not in the archive (it offers: $(paste -sd ' ' <<<"${offered:-nothing}"));" \
+        "run 'apt-get update && apt-get install qt6-base-dev qt6-base-dev-tools' and try again"
+    exit 1
+fi
+(cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$deb_version" >&2)
+# apt checked the files against the archive's signed index; dpkg-source checks the tarballs
+# against the .dsc once more (the uploader's own signature needs a keyring, and only warns).
+dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >&2
+patch_source "$work/src"
+# The toolchain the program is built with, travelling with the prefix: Qt's generated
+# toolchain file names it.
+mkdir -p "$prefix"
+cp "$toolchain" "$prefix/mingw-w64-x86_64-posix.cmake"
 
 log "configuring"
 cmake -S "$work/src" -B "$work/build" -G Ninja \
