@@ -34,9 +34,9 @@ constexpr int kMemoMargin = 2;
 
 QString InfoText() {
     QStringList lines{
-        QStringLiteral("Palvoro Stopwatch "),
-        QStringLiteral("Version 0.8.1125"),
-        QStringLiteral("Copyright (C) the Palvoro Stopwatch authors"),
+        QStringLiteral(STOPWATCH_PRODUCT " "),
+        QStringLiteral("Version " STOPWATCH_VERSION),
+        QStringLiteral(STOPWATCH_COPYRIGHT),
         QString(),
     };
     // A build without a web site has no address to show.
