@@ -63,7 +63,7 @@ for ((run = 1; run <= runs; run++)); do
     failed="$(sed -n 's/^[0-9]*://p' "$build/Testing/Temporary/LastTestsFailed.log")"
     echo "run $run of $runs: FAILED: $(echo $failed)"
     # Each failing test's result line and its output, up to the next test's result.
-    awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+:/ { show = ($0 !~ / Passed /) }
+    awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+:/ { show = ($0 ~ /\*\*\*/ && $0 !~ /Skipped/) }
          /^[0-9]+% tests passed/ { show = 0 }
          show' "$log" | sed 's/^/    /'
     for name in $failed; do
