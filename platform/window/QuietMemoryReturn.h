@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QTimer>
+#include <QtGlobal>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 // Hands freed memory back once work from outside has stopped for a moment. A burst of
 // scripted commands is queued before it is handled; afterwards the queue is freed, but
@@ -12,18 +13,30 @@ class QuietMemoryReturn final {
 public:
     using ReturnMemory = std::function<void()>;
 
+    // The one-shot timer that measures the quiet span; tests pass one that they fire.
+    class Timer {
+    public:
+        virtual ~Timer() = default;
+        // Calls `timeUp` once the quiet span has passed from now.
+        virtual void Start(std::function<void()> timeUp) = 0;
+        virtual bool Running() const = 0;
+    };
+
+    // With a QTimer of `quiet`.
     QuietMemoryReturn(ReturnMemory returnMemory, std::chrono::milliseconds quiet);
+    QuietMemoryReturn(ReturnMemory returnMemory, std::unique_ptr<Timer> timer);
+    ~QuietMemoryReturn();
     Q_DISABLE_COPY_MOVE(QuietMemoryReturn)
 
-    // A piece of work from outside has been handled: memory is returned once `quiet` has
-    // passed without another.
+    // A piece of work from outside has been handled: memory is returned once the quiet
+    // span has passed without another.
     void WorkDone();
 
 private:
     void TimeUp();
 
     ReturnMemory returnMemory_;
-    QTimer timer_;
+    std::unique_ptr<Timer> timer_;
     // Work came while the timer ran: restarting the timer for each piece of a burst would
     // cost more than the pieces themselves.
     bool moreWork_ = false;

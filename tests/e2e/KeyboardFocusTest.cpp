@@ -46,6 +46,25 @@ QString ActiveWindow() {
     return XdotoolOutput({"getactivewindow"});
 }
 
+// Waits until the window manager has worked through every request sent to it before, and
+// through the focus changes they caused: it changes the number of desktops and back, and
+// each change shows on the root window only once it has handled all that was queued ahead.
+bool WindowManagerCaughtUp() {
+    bool known = false;
+    const int desktops = XdotoolOutput({"get_num_desktops"}).toInt(&known);
+    if (!known) {
+        return false;
+    }
+    for (const int count : {desktops + 1, desktops}) {
+        const QString shown = QString::number(count);
+        if (!Xdotool({"set_num_desktops", shown}) ||
+            !QTest::qWaitFor([&] { return XdotoolOutput({"get_num_desktops"}) == shown; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The program's snapshot viewer, once it is shown; empty if it is not.
 QString ShownViewer(const RunningProgram& program) {
     QString viewer;
@@ -97,8 +116,9 @@ private slots:
         QCOMPARE(RunClient({"snap", "1"}).exitCode, 0);
         const QString viewer = ShownViewer(program);
         QVERIFY(!viewer.isEmpty());
-        // Time for an activation the program might still ask for.
-        QTest::qWait(1000);
+        // An activation that the program asked for while it ran the command went to the
+        // window manager ahead of the reply; once that is handled, the focus has settled.
+        QVERIFY(WindowManagerCaughtUp());
         QCOMPARE(ActiveWindow(), user);
 
         // The viewer holds the new line, as the program recorded it. The user brings the

@@ -43,7 +43,8 @@ private slots:
             5000);
         QVERIFY2(givenBack, qPrintable(QString("%1 bytes per stored line").arg(perLine)));
 
-        const ClientRun lines = RunClient({"lines", "1"});
+        // A hundred thousand lines take their time on a loaded machine.
+        const ClientRun lines = RunClient({"--timeout", "300", "lines", "1"});
         QCOMPARE(lines.exitCode, 0);
         QCOMPARE(lines.out.count('\n'), kBurst + 1);
     }

@@ -22,20 +22,26 @@ qint64 NameOwner() {
     return bus->servicePid(ScriptingBus::kServiceName).value();
 }
 
-// Quits as a user does: Start/Pause, Exit, and Yes to the question.
-bool QuitByMenu(RunningProgram& program) {
+// Quits as a user does: Start/Pause, Exit, and Yes to the question. Empty when it worked,
+// else the step that failed; a failed xdotool command has said its exit code and errors.
+QString QuitByMenu(RunningProgram& program) {
     const QString main = QString::number(program.WindowId());
     if (!Xdotool({"windowfocus", "--sync", main}) ||
         !Xdotool({"key", "--window", main, "--clearmodifiers", "alt+s", "e"})) {
-        return false;
+        return "typing Start/Pause, Exit into the main window failed";
     }
     std::uint32_t question = 0;
     if (!QTest::qWaitFor([&] { return (question = FindWindow(program.Pid(), "Information")); })) {
-        return false;
+        return "no quit question was shown";
     }
-    return Xdotool({"windowfocus", "--sync", QString::number(question)}) &&
-           Xdotool({"key", "--clearmodifiers", "Return"}) &&
-           QTest::qWaitFor([&] { return !program.Alive(); }, 15000);
+    if (!Xdotool({"windowfocus", "--sync", QString::number(question)}) ||
+        !Xdotool({"key", "--clearmodifiers", "Return"})) {
+        return "answering Yes to the quit question failed";
+    }
+    if (!QTest::qWaitFor([&] { return !program.Alive(); }, 15000)) {
+        return "the program still ran 15 s after Yes";
+    }
+    return {};
 }
 
 }  // namespace
@@ -55,7 +61,8 @@ private slots:
         QTRY_COMPARE(NameOwner(), program.Pid());
         QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
         QVERIFY(RunClient({"status"}).out.startsWith("1 shown running "));
-        QVERIFY(QuitByMenu(program));
+        const QString quit = QuitByMenu(program);
+        QVERIFY2(quit.isEmpty(), qPrintable(quit));
         QCOMPARE(program.ExitCode(), 0);
         QCOMPARE(NameOwner(), 0);
         const ClientRun gone = RunClient({"status"});

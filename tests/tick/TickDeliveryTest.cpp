@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -21,14 +23,20 @@ namespace {
 
 constexpr auto kFrame = 16ms;
 
-// Runs the GUI stand-in for `span`, draining every few milliseconds.
-void DrainFor(QueueDispatcher& dispatcher, TThreadTimers& timers, Clock::duration span) {
+// Runs the GUI stand-in, draining every few milliseconds, until `done` or for `span`.
+void DrainUntil(QueueDispatcher& dispatcher, TThreadTimers& timers,
+                const std::function<bool()>& done, Clock::duration span) {
     const auto start = Clock::now();
-    while (Clock::now() - start < span) {
+    while (Clock::now() - start < span && !done()) {
         dispatcher.Drain(timers);
         std::this_thread::sleep_for(2ms);
     }
     dispatcher.Drain(timers);
+}
+
+void DrainFor(QueueDispatcher& dispatcher, TThreadTimers& timers, Clock::duration span) {
+    DrainUntil(
+        dispatcher, timers, [] { return false; }, span);
 }
 
 std::int64_t Ms(Clock::duration span) {
@@ -85,57 +93,75 @@ TEST(TickDelivery, EveryMillisecondOfEnabledTimeIsHandedOverOnceAtMostOncePerFra
 }
 
 TEST(TickDelivery, HandOversOfTheSameFrameComeTogether) {
+    constexpr std::size_t kRounds = 8;
     QueueDispatcher dispatcher;
-    TThreadTimers timers(dispatcher);
+    TThreadTimers timers(dispatcher, dispatcher);  // the dispatcher tells the rounds apart
     timers.SetFrame(kFrame);
-    for (const int n : {2, 5, 9}) {
+    const std::set<int> sources{2, 5, 9};
+    for (const int n : sources) {
         timers.SetInterval(n, 1);
         timers.SetRedrawStep(n, 1);
+    }
+    const auto start = Clock::now();
+    for (const int n : sources) {
         timers.SetEnabled(n, true);
     }
-    DrainFor(dispatcher, timers, 250ms);
-    timers.SetEnabled(2, false);
-    timers.SetEnabled(5, false);
-    timers.SetEnabled(9, false);
-
-    // One wake-up serves all three: each post of source 9 has one of source 2 beside it
-    // (posted in the same round, so even a loaded machine keeps them close).
-    const auto two = dispatcher.PostTimes(2);
-    const auto nine = dispatcher.PostTimes(9);
-    ASSERT_GE(nine.size(), 8U);
-    int alone = 0;
-    for (const auto& time : nine) {
-        bool together = false;
-        for (const auto& other : two) {
-            together = together || (time - other < 2ms && other - time < 2ms);
-        }
-        alone += together ? 0 : 1;
+    const auto allEnabled = Clock::now();
+    DrainUntil(
+        dispatcher, timers, [&] { return dispatcher.Rounds().size() >= kRounds; }, 10s);
+    for (const int n : sources) {
+        timers.SetEnabled(n, false);
     }
-    EXPECT_LE(alone, 1) << "only the first may fall on either side of a frame boundary";
+    const auto end = Clock::now();
+
+    const auto rounds = dispatcher.Rounds();
+    ASSERT_GE(rounds.size(), kRounds) << "a stalled pacer";
+    // One wake-up serves all three: each round falls on a frame of its own...
+    EXPECT_LE(static_cast<std::int64_t>(rounds.size()), Ms(end - start) / Ms(kFrame) + 1);
+    // ...and posts every source that is due and whose last hand-over the GUI thread has
+    // taken (it is never queued twice). Enabled one after another, the sources count from
+    // slightly different instants, so a round that comes late may fall just before one of
+    // them is due; that one is due in the next round. None is left out twice running.
+    std::set<int> leftOut;
+    for (std::size_t k = 0; k < rounds.size(); ++k) {
+        if (rounds[k].at < allEnabled + 1ms) {
+            continue;
+        }
+        std::set<int> leftNow;
+        for (const int n : sources) {
+            if (rounds[k].posted.count(n) == 0 && rounds[k].undelivered.count(n) == 0) {
+                EXPECT_EQ(leftOut.count(n), 0U)
+                    << "rounds " << k - 1 << " and " << k << " left out source " << n;
+                leftNow.insert(n);
+            }
+        }
+        leftOut = leftNow;
+    }
 }
 
 TEST(TickDelivery, AValueShownIsNeverOlderThanAFramePlusTheStep) {
+    constexpr std::size_t kGaps = 12;
     for (const std::int64_t step : {1, 7, 31}) {
         SCOPED_TRACE(step);
         QueueDispatcher dispatcher;
-        TThreadTimers timers(dispatcher);
+        TThreadTimers timers(dispatcher, dispatcher);  // the dispatcher tells the rounds apart
         timers.SetFrame(kFrame);
         timers.SetInterval(3, 1);
         timers.SetRedrawStep(3, step);
         timers.SetEnabled(3, true);
-        DrainFor(dispatcher, timers, 450ms);
+        const auto stepTime = std::chrono::milliseconds(step);
+        const auto paced = [&] { return dispatcher.PacedGaps(3, stepTime, kFrame); };
+        DrainUntil(
+            dispatcher, timers, [&] { return paced().size() >= kGaps; }, 10s);
         timers.SetEnabled(3, false);
 
-        const auto times = dispatcher.PostTimes(3);
-        ASSERT_GE(times.size(), 10U);
-        std::vector<Clock::duration> gaps;
-        for (std::size_t k = 1; k < times.size(); ++k) {
-            gaps.push_back(times[k] - times[k - 1]);
-        }
-        // The median, as a loaded machine (or a sanitizer) delays some wake-ups; a pacer
-        // that skipped frames or waited a whole extra step would be late nearly every time.
+        auto gaps = paced();
+        ASSERT_GE(gaps.size(), kGaps);
+        // The median, as a loaded machine (or a sanitizer) delays some wake-ups by more than
+        // a frame; a pacer that skipped frames or waited a whole extra step would be late
+        // nearly every time.
         std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-        EXPECT_LE(gaps[gaps.size() / 2], kFrame + std::chrono::milliseconds(step) + 8ms);
+        EXPECT_LT(gaps[gaps.size() / 2], stepTime + kFrame);
     }
 }
 

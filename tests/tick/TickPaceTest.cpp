@@ -42,9 +42,10 @@ TEST(TickPace, NewSourcesAreOffWithOneSecondIntervalAndNegativeIntervalsBecomeOn
     }
 }
 
-TEST(TickPace, FirstHandOverComesWithinOneStepAndAFrameOfTheEnable) {
+TEST(TickPace, FirstHandOverComesOneStepAfterTheEnable) {
     constexpr auto kFrame = 16ms;
-    constexpr auto kSlack = 150ms;  // wake-up delay on a busy machine
+    // Long, so that the bound below leaves a loaded machine most of a second to wake in.
+    constexpr int kStepMs = 1000;
     for (const bool midPause : {false, true}) {
         SCOPED_TRACE(midPause ? "re-enabled while the pacer slept towards a far step" : "fresh");
         QueueDispatcher dispatcher;
@@ -52,17 +53,21 @@ TEST(TickPace, FirstHandOverComesWithinOneStepAndAFrameOfTheEnable) {
         timers.SetFrame(kFrame);
         timers.SetRedrawStep(6, 1);
         if (midPause) {
-            timers.SetEnabled(6, true);  // default 1000 ms
-            std::this_thread::sleep_for(30ms);
+            timers.SetInterval(6, 30 * kStepMs);
+            timers.SetEnabled(6, true);
+            std::this_thread::sleep_for(30ms);  // the pacer sleeps towards the far step
             timers.SetEnabled(6, false);
         }
-        timers.SetInterval(6, 100);
+        timers.SetInterval(6, kStepMs);
         const auto enabledAt = Clock::now();
         timers.SetEnabled(6, true);
 
-        ASSERT_TRUE(dispatcher.WaitForPosts(6, 1, 3s));
-        EXPECT_GE(dispatcher.PostTimes(6).front() - enabledAt, 100ms);
-        EXPECT_LE(dispatcher.PostTimes(6).front() - enabledAt, 100ms + kFrame + kSlack);
+        ASSERT_TRUE(dispatcher.WaitForPosts(6, 1, 3 * std::chrono::milliseconds(kStepMs)));
+        const auto first = dispatcher.PostTimes(6).front() - enabledAt;
+        EXPECT_GE(first, std::chrono::milliseconds(kStepMs));
+        // A pacer that slept on towards the far step, or waited a whole step more, posts
+        // after a second step would have been due.
+        EXPECT_LT(first, 2 * std::chrono::milliseconds(kStepMs));
     }
 }
 

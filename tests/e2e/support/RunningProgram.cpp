@@ -44,6 +44,12 @@ Connection Connect() {
     return xcb_connection_has_error(c.get()) ? Connection(nullptr, xcb_disconnect) : std::move(c);
 }
 
+bool Viewable(xcb_connection_t* c, xcb_window_t window) {
+    const XcbPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 // The first top-level window of process `pid` that `wanted` takes, or 0.
 std::uint32_t FindTopLevel(qint64 pid,
                            const std::function<bool(xcb_connection_t*, xcb_window_t)>& wanted) {
@@ -91,8 +97,9 @@ std::uint32_t FindMainWindow(qint64 pid) {
 }
 
 std::uint32_t FindWindow(qint64 pid, const QString& titleStart) {
+    // A window carries its title before it is mapped; input sent to it then is refused.
     return FindTopLevel(pid, [&](xcb_connection_t* c, xcb_window_t window) {
-        return TitleOf(c, window).startsWith(titleStart);
+        return TitleOf(c, window).startsWith(titleStart) && Viewable(c, window);
     });
 }
 

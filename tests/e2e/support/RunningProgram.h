@@ -40,7 +40,8 @@ private:
 // The main window of process `pid`, known by the mark that its receiver sets, or 0.
 std::uint32_t FindMainWindow(qint64 pid);
 
-// A top-level window of process `pid` whose title starts so, or 0.
+// A top-level window of process `pid` whose title starts so, once it is shown (mapped and
+// viewable, so that it takes the keyboard and the pointer), or 0.
 std::uint32_t FindWindow(qint64 pid, const QString& titleStart);
 
 // The title that the window manager shows for a window (_NET_WM_NAME).
