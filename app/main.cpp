@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
@@ -17,6 +19,7 @@
 #include "ui/main/ufrmMain.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 #ifndef Q_OS_WIN
+#include "ui/scripting/ScriptingNotice.h"
 #include "ui/scripting/ScriptingService.h"
 #endif
 
@@ -71,8 +74,12 @@ int main(int argc, char* argv[]) {
                                        std::chrono::milliseconds(250));
         SystemPerformanceCounter counter;
         SystemLocalClock localClock;
-        TfrmMain frmMain(
-            {counter, localClock, ReadRegionalSeparators(), AskQuit, OpenWebPage, StartSystemMove});
+        WebPageOpener pages;
+        TfrmMain frmMain({counter, localClock, ReadRegionalSeparators(), AskQuit,
+                          [&pages](const std::string& url, WebPageOpener::Opened answer) {
+                              pages.Open(url, std::move(answer));
+                          },
+                          StartSystemMove});
         TfrmSnapshot frmSnapshot(
             frmMain.Engine(), &frmMain,
             QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
@@ -89,10 +96,7 @@ int main(int argc, char* argv[]) {
         ScriptingService scripting(frmMain.Engine(), frmMain);
         QObject::connect(&scripting, &ScriptingService::MethodCallArrived,
                          [&memoryReturn] { memoryReturn.WorkDone(); });
-        if (const QString failure = scripting.Publish(); !failure.isEmpty()) {
-            std::fprintf(stderr, "Stopwatch: %s; running without the D-Bus service\n",
-                         qPrintable(failure));
-        }
+        PublishScripting(scripting, frmMain);
 #endif
         frmMain.show();
         result = QApplication::exec();

@@ -1,5 +1,5 @@
-// The real program on the session bus: it holds the name while it runs and only then,
-// and a second one leaves the name to the first and runs on without it.
+// The real program on the session bus: it holds the name while it runs and only then;
+// a second one waits for the name and takes it over when the first quits.
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -72,9 +72,9 @@ private slots:
                      ScriptingBus::kServiceName + ")\n");
     }
 
-    // The second program says why it has no service and still takes the command
-    // message; the name stays with the first, and is not handed on when it ends.
-    void secondProgramRunsWithoutTheName() {
+    // The second program waits for the name and says so, and still takes the command
+    // message; once the first quits as a user quits it, scripts reach the second.
+    void secondProgramTakesOverWhenTheFirstQuits() {
         RunningProgram first;
         QVERIFY(first.Ready());
         QTRY_COMPARE(NameOwner(), first.Pid());
@@ -82,17 +82,27 @@ private slots:
         QVERIFY(second.Ready());
         QString errors;
         QTRY_VERIFY((errors += second.Errors())
-                        .contains(QString("Stopwatch: the name %1 is taken on the session bus "
-                                          "(another Stopwatch runs); "
-                                          "running without the D-Bus service\n")
+                        .contains(QString("Stopwatch: another Stopwatch holds the name %1 on the "
+                                          "session bus; this one takes it over when that one "
+                                          "quits\n")
                                       .arg(ScriptingBus::kServiceName)));
         QCOMPARE(NameOwner(), first.Pid());
+        // Watch 2 runs on the second program only: that tells the two apart.
         QCOMPARE(RunClient({"--window", second.Handle(), "toggle", "2"}).exitCode, 0);
         QVERIFY(RunClient({"status"}).out.contains("\n2 hidden stopped "));  // the first's
-        first.Kill();
-        QTRY_COMPARE(NameOwner(), 0);
-        QTest::qWait(200);
-        QCOMPARE(NameOwner(), 0);
+
+        QVERIFY(QuitByMenu(first));
+        QCOMPARE(first.ExitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(NameOwner(), second.Pid(), 10000);
+        const ClientRun status = RunClient({"status"});
+        QCOMPARE(status.exitCode, 0);
+        QVERIFY2(status.out.contains("\n2 shown running "), qPrintable(status.out + status.err));
+        const ClientRun start = RunClient({"start", "1"});
+        QVERIFY2(start.exitCode == 0, qPrintable(start.err));
+        const ClientRun after = RunClient({"status"});
+        QVERIFY2(
+            after.out.startsWith("1 shown running ") && after.out.contains("\n2 shown running "),
+            qPrintable(after.out + after.err));
         QVERIFY(second.Alive());
     }
 };

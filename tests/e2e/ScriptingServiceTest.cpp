@@ -28,6 +28,8 @@
 #include "support/EmbeddedProgram.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/scripting/ScriptingNotice.h"
 #include "ui/scripting/ScriptingService.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
@@ -392,6 +394,33 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }));
         QCOMPARE(gdbus.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(gdbus.readAllStandardOutput()), "(true,)\n");
+    }
+
+    // Another program holds the name: this one waits in the bus's queue, says so in the hint
+    // panel (where the clock leaves it), and answers scripts as soon as the other lets go.
+    void waitsForTheNameAndTakesItOver() {
+        QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "other");
+        QVERIFY(other.registerService(ScriptingBus::kServiceName));
+        {
+            EmbeddedProgram program;
+            ScriptingService service(program.Main().Engine(), program.Main());
+            PublishScripting(service, program.Main());
+            QVERIFY(!service.HoldsName());
+            const QString notice = "Scripts reach the other Stopwatch until it quits.";
+            program.Main().ttTimersTimer9(nullptr, program.Main().RefreshDivisor());
+            QCOMPARE(program.Main().stbMain()->PanelText(0), notice);
+            QVERIFY(!Succeeds("Start", {1}));  // the other program has no such object
+            QVERIFY(!program.Watch(1).Running);
+
+            QVERIFY(other.unregisterService(ScriptingBus::kServiceName));
+            QTRY_VERIFY_WITH_TIMEOUT(service.HoldsName(), kCallLimitMs);
+            QVERIFY(Succeeds("Start", {1}));
+            QVERIFY(program.Watch(1).Running);
+            program.Main().ttTimersTimer9(nullptr, program.Main().RefreshDivisor());
+            QVERIFY2(program.Main().stbMain()->PanelText(0).startsWith("Time: "),
+                     qPrintable(program.Main().stbMain()->PanelText(0)));
+        }
+        QDBusConnection::disconnectFromBus("other");
     }
 
 private:

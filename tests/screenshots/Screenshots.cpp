@@ -12,14 +12,10 @@
 #include <cstdio>
 
 #include "font/ReadoutFont.h"
+#include "screenshots/GuideScene.h"
 #include "support/MainWindowRig.h"
-#include "ui/about/ufrmAbout.h"
-#include "ui/clock/ufraClock.h"
 #include "ui/controls/CommandImages.h"
-#include "ui/controls/GlyphButton.h"
 #include "ui/controls/Glyphs.h"
-#include "ui/main/StatusPanelBar.h"
-#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 
@@ -50,46 +46,12 @@ QImage PictureSheet() {
     return sheet;
 }
 
-// The three windows as the guide shows them: three watches with split times, watch 2
-// stopped; the viewer on watch 1's list; the About box on a fixed date.
 bool SaveGuidePictures(MainWindowRig& rig) {
-    TfrmMain& w = rig.frmMain;
-    TfrmSnapshot viewer(
-        w.Engine(), &w,
-        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
-    TfrmAbout about(w);
-    w.AttachWindows(&viewer, &about);
-    rig.localClock.Value = 46'373.5869;  // 2026-12-17, 14:05:08
-    about.FormCreate();
-    w.DisplayHint(QString());
-    for (int watch = 1; watch <= 3; ++watch) {
-        TfraClock* panel = w.FindPanel(QString("pnlWatch%1").arg(watch));
-        w.btnStartClick(panel->btnStart());
-    }
-    for (int lap = 1; lap <= 3; ++lap) {
-        rig.counter.Now += 623'456'789;  // a little over a minute at 10 MHz
-        for (int watch = 1; watch <= 3; ++watch) {
-            w.btnSnapClick(w.FindPanel(QString("pnlWatch%1").arg(watch))->btnSnap());
-        }
-    }
-    w.btnStopClick(w.FindPanel("pnlWatch2")->btnStop());
-    rig.counter.Now += 4'567'891;
-    for (int watch : {1, 3}) {
-        w.Engine().RefreshWatch(watch, true, 0);
-    }
-    // Off screen there is no X11 handle; the guide shows what a desktop shows.
-    w.stbMain()->SetPanelText(2, "132296[H000204C8]");
-    w.ttTimersTimer9(nullptr, w.RefreshDivisor());
-    viewer.ShowSnapshots(1, true);
-    about.show();
-    w.ttTimersTimer9(nullptr, w.RefreshDivisor());
-    QApplication::processEvents();
+    GuideScene scene(rig);
     QDir().mkpath(QDir(STOPWATCH_SCREENSHOT_DIR).filePath("guide"));
-    const bool saved = Save(w.grab().toImage(), "guide/main.png") &&
-                       Save(viewer.grab().toImage(), "guide/viewer.png") &&
-                       Save(about.grab().toImage(), "guide/about.png");
-    w.AttachWindows(nullptr, nullptr);
-    return saved;
+    return Save(rig.frmMain.grab().toImage(), "guide/main.png") &&
+           Save(scene.Viewer().grab().toImage(), "guide/viewer.png") &&
+           Save(scene.About().grab().toImage(), "guide/about.png");
 }
 
 }  // namespace

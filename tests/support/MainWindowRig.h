@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,9 @@ struct MainWindowRig {
                           ++quitQuestions;
                           return quitAnswer;
                       },
-                      [this](const std::string& url) {
+                      [this](const std::string& url, const std::function<void(bool)>& answer) {
                           openedPages.push_back(url);
-                          return pagesOpen;
+                          answer(pagesOpen);
                       },
                       [this](QWidget*) { ++systemMoves; }}};
 };

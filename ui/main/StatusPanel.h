@@ -5,7 +5,8 @@
 
 // One sunken text panel of the status bar. The live clock writes panel 0 up to a
 // thousand times a second; the panel keeps every text written but repaints at most
-// once per display frame.
+// once per display frame. A text longer than the panel shows as much as fits, and whole
+// in the panel's tooltip and to screen readers.
 class StatusPanel final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatusPanel)
@@ -15,12 +16,21 @@ public:
 
     QString Text() const { return text_; }
     void SetText(const QString& text);
+    // What the panel shows of its text: all of it, or, when that is too wide, as much as
+    // fits of what matters. A path or address at its end loses its middle, so that the words
+    // before it and its file stay whole; a sentence keeps its first words, which say what
+    // happened.
+    QString ShownText() const;
     Qt::Alignment alignment() const { return alignment_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int TextWidth() const;
+    void UpdateToolTip();
+
     Qt::Alignment alignment_;
     QString text_;
 };

@@ -143,11 +143,15 @@ void TfrmMain::actWebsiteExecute(QObject*) {
 
 void TfrmMain::OpenPage(const char* path) {
     const QUrl page(QString::fromStdString(WebPageUrl(path)));
-    if (deps_.OpenWebPage(page.toString().toStdString())) {
-        return;
-    }
-    // Without a launcher (xdg-open) nothing would show at all: the hint panel says where
-    // the page is, to open by hand. It stays until the next hint.
-    DisplayHint("|No program could open " +
-                (page.isLocalFile() ? page.toLocalFile() : page.toString()));
+    // The answer comes once the opener has finished, perhaps after this window has gone.
+    deps_.OpenWebPage(
+        page.toString().toStdString(), [window = QPointer<TfrmMain>(this), page](bool opened) {
+            if (opened || window == nullptr) {
+                return;
+            }
+            // Otherwise nothing would show at all: the hint panel says where the
+            // page is, to open by hand. It stays until the next hint.
+            window->DisplayHint("|No program could open " +
+                                (page.isLocalFile() ? page.toLocalFile() : page.toString()));
+        });
 }

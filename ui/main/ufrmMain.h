@@ -42,7 +42,9 @@ struct TfrmMainDependencies {
     RegionalSeparators Separators;
     // Asks the quit question; returns the button chosen.
     std::function<QMessageBox::StandardButton(QWidget* owner)> AskQuit;
-    std::function<bool(const std::string& url)> OpenWebPage;  // false: nothing opened it
+    // Starts opening a web page; the answer (false: nothing opened it) comes later.
+    std::function<void(const std::string& url, std::function<void(bool opened)> answer)>
+        OpenWebPage;
     std::function<void(QWidget* window)> StartSystemMove;
 };
 

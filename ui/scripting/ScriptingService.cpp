@@ -1,7 +1,9 @@
 #include "ui/scripting/ScriptingService.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <QFile>
 #include <QStringList>
 #include <QVariantList>
@@ -112,19 +114,40 @@ QString ScriptingService::Publish() {
         return QString("cannot put an object at %1 on the session bus")
             .arg(ScriptingBus::kObjectPath);
     }
-    if (!bus.registerService(ScriptingBus::kServiceName)) {
+    // The bus tells the queue's next program that the name is its own (NameAcquired) the
+    // moment the holder lets it go or its connection ends.
+    QDBusConnectionInterface* names = bus.interface();
+    connect(names, &QDBusConnectionInterface::serviceRegistered, this, [this](const QString& name) {
+        if (name == ScriptingBus::kServiceName && published_ && !holdsName_) {
+            TakeName();
+            emit NameTaken();
+        }
+    });
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        names->registerService(ScriptingBus::kServiceName, QDBusConnectionInterface::QueueService,
+                               QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid() || reply.value() == QDBusConnectionInterface::ServiceNotRegistered) {
+        names->disconnect(this);
         bus.unregisterObject(ScriptingBus::kObjectPath);
-        return QString("the name %1 is taken on the session bus (another Stopwatch runs)")
-            .arg(ScriptingBus::kServiceName);
+        return QString("cannot ask for the name %1 on the session bus: %2")
+            .arg(ScriptingBus::kServiceName, reply.error().message());
     }
     published_ = true;
-    engine_.SetSnapshotLineListener([bus](int watch, std::string_view line) {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            ScriptingBus::kObjectPath, ScriptingBus::kInterface, "SnapshotLineAdded");
-        signal << watch << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-        bus.send(signal);
-    });
+    if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        TakeName();
+    }
     return {};
+}
+
+void ScriptingService::TakeName() {
+    holdsName_ = true;
+    engine_.SetSnapshotLineListener(
+        [bus = QDBusConnection::sessionBus()](int watch, std::string_view line) {
+            QDBusMessage signal = QDBusMessage::createSignal(
+                ScriptingBus::kObjectPath, ScriptingBus::kInterface, "SnapshotLineAdded");
+            signal << watch << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+            bus.send(signal);
+        });
 }
 
 QString ScriptingService::introspect(const QString&) const {

@@ -19,9 +19,13 @@ public:
     ScriptingService(WatchEngine& engine, IWatchHost& host);
     ~ScriptingService() override;
 
-    // Puts the object and the service name on the session bus. Gives an empty text, or
-    // why not: no session bus, or another program holds the name.
+    // Puts the object on the session bus and asks for the service name. Another Stopwatch
+    // that holds the name keeps it; this one waits in the bus's queue and takes the name as
+    // soon as that one quits. Gives an empty text, or why scripts cannot reach it over the
+    // bus at all.
     QString Publish();
+    // Whether scripts that call the service name reach this program; false while it waits.
+    bool HoldsName() const { return holdsName_; }
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -29,9 +33,14 @@ public:
 signals:
     // A method call came for the object, whether or not it was run.
     void MethodCallArrived();
+    // The name has come to this program after it waited for it.
+    void NameTaken();
 
 private:
+    void TakeName();
+
     WatchEngine& engine_;
     IWatchHost& host_;
     bool published_ = false;
+    bool holdsName_ = false;
 };

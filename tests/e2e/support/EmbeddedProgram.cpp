@@ -2,14 +2,15 @@
 
 #include <QIcon>
 #include <QTest>
+#include <functional>
 
 #include "platform/RegionalSettings.h"
 #include "ui/controls/CommandImages.h"
 
 EmbeddedProgram::EmbeddedProgram()
     : frmMain_({counter_, localClock_, ReadRegionalSeparators(),
-                [](QWidget*) { return QMessageBox::No; }, [](const std::string&) { return true; },
-                [](QWidget*) {}}),
+                [](QWidget*) { return QMessageBox::No; },
+                [](const std::string&, const std::function<void(bool)>&) {}, [](QWidget*) {}}),
       frmSnapshot_(
           frmMain_.Engine(), &frmMain_,
           QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize))),

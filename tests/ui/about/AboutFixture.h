@@ -2,6 +2,9 @@
 
 #include <QMessageBox>
 
+#include <functional>
+#include <string>
+
 #include "engine/tick/TThreadTimers.h"
 #include "platform/LocalClock.h"
 #include "support/FakeCounter.h"
@@ -16,7 +19,7 @@ inline TfrmMainDependencies TestDependencies(FakeCounter& counter, FakeLocalCloc
             clock,
             std::move(separators),
             [](QWidget*) { return QMessageBox::No; },
-            [](const std::string&) { return true; },
+            [](const std::string&, const std::function<void(bool)>&) {},
             [](QWidget*) {}};
 }
 
@@ -25,9 +28,9 @@ inline TfrmMainDependencies TestDependencies(FakeCounter& counter, FakeLocalCloc
 // handler, so every tick is counted.
 struct AboutFixture {
     explicit AboutFixture(double now, RegionalSeparators separators = {})
-        : frmMain(TfrmMainDependencies{counter, clock, std::move(separators),
-                                       [](QWidget*) { return QMessageBox::No; },
-                                       [](const std::string&) { return true; }, [](QWidget*) {}}),
+        : frmMain(TfrmMainDependencies{
+              counter, clock, std::move(separators), [](QWidget*) { return QMessageBox::No; },
+              [](const std::string&, const std::function<void(bool)>&) {}, [](QWidget*) {}}),
           frmAbout(frmMain) {
         frmMain.ttTimers().SetEnabled(9, false);
         clock.Value = now;

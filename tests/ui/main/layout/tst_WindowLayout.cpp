@@ -1,5 +1,6 @@
 // Showing and hiding watches, the layout that stacks them, the bars, transparency
 // and dragging the window by its body.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/LedMatrix.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
@@ -43,6 +45,8 @@ private slots:
     void dragByTheWindowBody();
     void helpWithoutALauncherSaysWhereThePageIs_data();
     void helpWithoutALauncherSaysWhereThePageIs();
+    void longStatusMessageCanBeReadWhole_data();
+    void longStatusMessageCanBeReadWhole();
     void screenshots();
 
 private:
@@ -326,6 +330,53 @@ void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs() {
         QCOMPARE(panel, "No program could open " + where);
         QVERIFY(!page.isLocalFile() || QFileInfo::exists(where));
     }
+}
+
+void WindowLayoutTest::longStatusMessageCanBeReadWhole_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("head");  // what the panel keeps of the start
+    QTest::addColumn<QString>("tail");  // and of the end
+    QTest::newRow("no program opens the installed guide")
+        << QString("No program could open " STOPWATCH_INSTALLED_GUIDE) << "No program could open /"
+        << "/guide.html";
+    QTest::newRow("thread priority refused")
+        << "The thread priority could not be changed; the ticks run at Normal."
+        << "The thread priority could not be" << QString::fromUtf8(" \u2026");
+    QTest::newRow("thread priority refused, at Time Critical")
+        << "The thread priority could not be changed; the ticks run at Time Critical."
+        << "The thread priority could not be" << QString::fromUtf8(" \u2026");
+}
+
+// Status panel 0 at its width in the window shows what fits of a message too long for it,
+// keeping its start and its end; the tooltip and a screen reader have it whole.
+void WindowLayoutTest::longStatusMessageCanBeReadWhole() {
+    QFETCH(QString, message);
+    QFETCH(QString, head);
+    QFETCH(QString, tail);
+    TfrmMain& w = Window();
+    ShowAndWait();
+    auto* panel = w.stbMain()->findChild<StatusPanel*>("stbMainPanel0");
+    const int room = panel->contentsRect().width() - 4;  // less the text's indents
+    const QFontMetrics metrics = panel->fontMetrics();
+    QVERIFY2(metrics.horizontalAdvance(message) > room, "the message fits: the row tests nothing");
+
+    w.DisplayHint(message);
+    const QString shown = panel->ShownText();
+    QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(shown));
+    QVERIFY2(shown.startsWith(head) && shown.endsWith(tail) && shown.contains(QChar(0x2026)),
+             qPrintable(shown));
+    QCOMPARE(panel->toolTip(), message);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(panel);
+    QVERIFY(reader != nullptr);
+    QCOMPARE(reader->text(QAccessible::Name), message);
+    Save(QString("main_long_message_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+    // The time fits: no tooltip repeats it.
+    w.DisplayHint(QString());
+    w.ttTimersTimer9(nullptr, w.RefreshDivisor());
+    QVERIFY(panel->ShownText().startsWith("Time: "));
+    QCOMPARE(panel->ShownText(), w.stbMain()->PanelText(0));
+    QCOMPARE(panel->toolTip(), QString());
 }
 
 // Each picture is read back: every panel's readouts in the colours of its watch's state.
