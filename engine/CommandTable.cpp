@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/TWatchState.h"
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 
 namespace {
 
@@ -11,18 +11,18 @@ using namespace CommandMessage;
 
 // clang-format off
 constexpr TCommandRow kCommands[] = {
-    {TCommand::StartPause,        "Watch#1",           kStartPauseBase, "Toggle",            true},
-    {TCommand::Start,             "",                  std::nullopt,    "Start",             true},
-    {TCommand::Pause,             "",                  std::nullopt,    "Pause",             true},
-    {TCommand::Stop,              "",                  std::nullopt,    "Stop",              true},
-    {TCommand::StartAll,          "StartAll1",         kStartAllCode,   "StartAll",          false},
-    {TCommand::PauseAll,          "PauseAll1",         kPauseAllCode,   "PauseAll",          false},
-    {TCommand::StopAll,           "StopAll1",          kStopAllCode,    "StopAll",           false},
-    {TCommand::Snap,              "Watch#2",           kSnapBase,       "Snapshot",          true},
-    {TCommand::SnapAll,           "WatchAll1",         kSnapAllCode,    "SnapshotAll",       false},
-    {TCommand::ShowSnapshotList,  "SnapshotList1",     std::nullopt,    "ShowSnapshotList",  false},
-    {TCommand::ClearSnapshots,    "",                  std::nullopt,    "ClearSnapshots",    true},
-    {TCommand::ClearAllSnapshots, "ClearAllSnapshot1", std::nullopt,    "ClearAllSnapshots", false},
+    {TCommand::StartPause,        kStartPauseBase, "Toggle",            true},
+    {TCommand::Start,             std::nullopt,    "Start",             true},
+    {TCommand::Pause,             std::nullopt,    "Pause",             true},
+    {TCommand::Stop,              std::nullopt,    "Stop",              true},
+    {TCommand::StartAll,          kStartAllCode,   "StartAll",          false},
+    {TCommand::PauseAll,          kPauseAllCode,   "PauseAll",          false},
+    {TCommand::StopAll,           kStopAllCode,    "StopAll",           false},
+    {TCommand::Snap,              kSnapBase,       "Snapshot",          true},
+    {TCommand::SnapAll,           kSnapAllCode,    "SnapshotAll",       false},
+    {TCommand::ShowSnapshotList,  std::nullopt,    "ShowSnapshotList",  false},
+    {TCommand::ClearSnapshots,    std::nullopt,    "ClearSnapshots",    true},
+    {TCommand::ClearAllSnapshots, std::nullopt,    "ClearAllSnapshots", false},
 };
 // clang-format on
 
@@ -68,12 +68,4 @@ const TCommandRow* CommandOfBusMethod(std::string_view method) {
         }
     }
     return nullptr;
-}
-
-std::string MenuItemName(const TCommandRow& row, int watch) {
-    std::string name(row.menuItem);
-    if (const std::size_t mark = name.find('#'); mark != std::string::npos) {
-        name.replace(mark, 1, std::to_string(watch));
-    }
-    return name;
 }

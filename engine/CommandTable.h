@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 // The commands that menus, keys, panel buttons, the command message and the session
@@ -25,9 +24,6 @@ enum class TCommand {
 // One command named once for every front door.
 struct TCommandRow {
     TCommand command;
-    // The main window's menu item; in a watch's command '#' stands for the watch number.
-    // Empty for a command without one.
-    std::string_view menuItem;
     // The command message's code: a watch's is this base plus the watch number.
     std::optional<std::int32_t> code;
     std::string_view busMethod;
@@ -44,5 +40,3 @@ const TCommandRow& CommandRow(TCommand command);
 // The command that the command message's code names, if any.
 std::optional<TCommandCall> CommandOfCode(std::int32_t code);
 const TCommandRow* CommandOfBusMethod(std::string_view method);
-// The menu item that runs the command for `watch`; empty for a command without one.
-std::string MenuItemName(const TCommandRow& row, int watch);

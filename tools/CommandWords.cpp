@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/TWatchState.h"
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 
 namespace {
 
