@@ -11,18 +11,18 @@ using namespace CommandMessage;
 
 // clang-format off
 constexpr TCommandRow kCommands[] = {
-    {TCommand::StartPause,        kStartPauseBase, "Toggle",            true},
-    {TCommand::Start,             std::nullopt,    "Start",             true},
-    {TCommand::Pause,             std::nullopt,    "Pause",             true},
-    {TCommand::Stop,              std::nullopt,    "Stop",              true},
-    {TCommand::StartAll,          kStartAllCode,   "StartAll",          false},
-    {TCommand::PauseAll,          kPauseAllCode,   "PauseAll",          false},
-    {TCommand::StopAll,           kStopAllCode,    "StopAll",           false},
-    {TCommand::Snap,              kSnapBase,       "Snapshot",          true},
-    {TCommand::SnapAll,           kSnapAllCode,    "SnapshotAll",       false},
-    {TCommand::ShowSnapshotList,  std::nullopt,    "ShowSnapshotList",  false},
-    {TCommand::ClearSnapshots,    std::nullopt,    "ClearSnapshots",    true},
-    {TCommand::ClearAllSnapshots, std::nullopt,    "ClearAllSnapshots", false},
+    {TCommand::StartPause,        kStartPauseBase, "Toggle",            "toggle",    true},
+    {TCommand::Start,             std::nullopt,    "Start",             "start",     true},
+    {TCommand::Pause,             std::nullopt,    "Pause",             "pause",     true},
+    {TCommand::Stop,              std::nullopt,    "Stop",              "stop",      true},
+    {TCommand::StartAll,          kStartAllCode,   "StartAll",          "start-all", false},
+    {TCommand::PauseAll,          kPauseAllCode,   "PauseAll",          "pause-all", false},
+    {TCommand::StopAll,           kStopAllCode,    "StopAll",           "stop-all",  false},
+    {TCommand::Snap,              kSnapBase,       "Snapshot",          "snap",      true},
+    {TCommand::SnapAll,           kSnapAllCode,    "SnapshotAll",       "snap all",  false},
+    {TCommand::ShowSnapshotList,  std::nullopt,    "ShowSnapshotList",  "show",      false},
+    {TCommand::ClearSnapshots,    std::nullopt,    "ClearSnapshots",    "clear",     true},
+    {TCommand::ClearAllSnapshots, std::nullopt,    "ClearAllSnapshots", "clear-all", false},
 };
 // clang-format on
 
@@ -42,6 +42,10 @@ static_assert(InCommandOrder() &&
 
 const TCommandRow& CommandRow(TCommand command) {
     return kCommands[static_cast<std::size_t>(command)];
+}
+
+std::span<const TCommandRow> CommandRows() {
+    return kCommands;
 }
 
 std::optional<TCommandCall> CommandOfCode(std::int32_t code) {

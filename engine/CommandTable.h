@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // The commands that menus, keys, panel buttons, the command message and the session
@@ -27,6 +28,8 @@ struct TCommandRow {
     // The command message's code: a watch's is this base plus the watch number.
     std::optional<std::int32_t> code;
     std::string_view busMethod;
+    // stopwatch-send's word, followed by the watch number in a watch's command.
+    std::string_view clientWord;
     bool takesWatch;
 };
 
@@ -37,6 +40,8 @@ struct TCommandCall {
 };
 
 const TCommandRow& CommandRow(TCommand command);
+// Every command, in the order of TCommand.
+std::span<const TCommandRow> CommandRows();
 // The command that the command message's code names, if any.
 std::optional<TCommandCall> CommandOfCode(std::int32_t code);
 const TCommandRow* CommandOfBusMethod(std::string_view method);
