@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/TWatchState.h"
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 
 namespace {
 
@@ -11,18 +11,18 @@ using namespace CommandMessage;
 
 // clang-format off
 constexpr TCommandRow kCommands[] = {
-    {TCommand::StartPause,        "Watch#1",           kStartPauseBase, "Toggle",            true},
-    {TCommand::Start,             "",                  std::nullopt,    "Start",             true},
-    {TCommand::Pause,             "",                  std::nullopt,    "Pause",             true},
-    {TCommand::Stop,              "",                  std::nullopt,    "Stop",              true},
-    {TCommand::StartAll,          "StartAll1",         kStartAllCode,   "StartAll",          false},
-    {TCommand::PauseAll,          "PauseAll1",         kPauseAllCode,   "PauseAll",          false},
-    {TCommand::StopAll,           "StopAll1",          kStopAllCode,    "StopAll",           false},
-    {TCommand::Snap,              "Watch#2",           kSnapBase,       "Snapshot",          true},
-    {TCommand::SnapAll,           "WatchAll1",         kSnapAllCode,    "SnapshotAll",       false},
-    {TCommand::ShowSnapshotList,  "SnapshotList1",     std::nullopt,    "ShowSnapshotList",  false},
-    {TCommand::ClearSnapshots,    "",                  std::nullopt,    "ClearSnapshots",    true},
-    {TCommand::ClearAllSnapshots, "ClearAllSnapshot1", std::nullopt,    "ClearAllSnapshots", false},
+    {TCommand::StartPause,        kStartPauseBase, "Toggle",            "toggle",    true},
+    {TCommand::Start,             std::nullopt,    "Start",             "start",     true},
+    {TCommand::Pause,             std::nullopt,    "Pause",             "pause",     true},
+    {TCommand::Stop,              std::nullopt,    "Stop",              "stop",      true},
+    {TCommand::StartAll,          kStartAllCode,   "StartAll",          "start-all", false},
+    {TCommand::PauseAll,          kPauseAllCode,   "PauseAll",          "pause-all", false},
+    {TCommand::StopAll,           kStopAllCode,    "StopAll",           "stop-all",  false},
+    {TCommand::Snap,              kSnapBase,       "Snapshot",          "snap",      true},
+    {TCommand::SnapAll,           kSnapAllCode,    "SnapshotAll",       "snap all",  false},
+    {TCommand::ShowSnapshotList,  std::nullopt,    "ShowSnapshotList",  "show",      false},
+    {TCommand::ClearSnapshots,    std::nullopt,    "ClearSnapshots",    "clear",     true},
+    {TCommand::ClearAllSnapshots, std::nullopt,    "ClearAllSnapshots", "clear-all", false},
 };
 // clang-format on
 
@@ -42,6 +42,10 @@ static_assert(InCommandOrder() &&
 
 const TCommandRow& CommandRow(TCommand command) {
     return kCommands[static_cast<std::size_t>(command)];
+}
+
+std::span<const TCommandRow> CommandRows() {
+    return kCommands;
 }
 
 std::optional<TCommandCall> CommandOfCode(std::int32_t code) {
@@ -68,12 +72,4 @@ const TCommandRow* CommandOfBusMethod(std::string_view method) {
         }
     }
     return nullptr;
-}
-
-std::string MenuItemName(const TCommandRow& row, int watch) {
-    std::string name(row.menuItem);
-    if (const std::size_t mark = name.find('#'); mark != std::string::npos) {
-        name.replace(mark, 1, std::to_string(watch));
-    }
-    return name;
 }

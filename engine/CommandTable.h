@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
 // The commands that menus, keys, panel buttons, the command message and the session
@@ -25,12 +25,11 @@ enum class TCommand {
 // One command named once for every front door.
 struct TCommandRow {
     TCommand command;
-    // The main window's menu item; in a watch's command '#' stands for the watch number.
-    // Empty for a command without one.
-    std::string_view menuItem;
     // The command message's code: a watch's is this base plus the watch number.
     std::optional<std::int32_t> code;
     std::string_view busMethod;
+    // stopwatch-send's word, followed by the watch number in a watch's command.
+    std::string_view clientWord;
     bool takesWatch;
 };
 
@@ -41,8 +40,8 @@ struct TCommandCall {
 };
 
 const TCommandRow& CommandRow(TCommand command);
+// Every command, in the order of TCommand.
+std::span<const TCommandRow> CommandRows();
 // The command that the command message's code names, if any.
 std::optional<TCommandCall> CommandOfCode(std::int32_t code);
 const TCommandRow* CommandOfBusMethod(std::string_view method);
-// The menu item that runs the command for `watch`; empty for a command without one.
-std::string MenuItemName(const TCommandRow& row, int watch);

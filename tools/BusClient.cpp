@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/TWatchState.h"
 #include "platform/RegionalSettings.h"
@@ -142,11 +143,8 @@ std::string RunBusRequest(const BusRequest& request, std::chrono::milliseconds t
                           std::string& out) {
     Program program(timeout);
     switch (request.what) {
-        case BusRequest::What::Start:
-            program.Call("Start", request.watch);
-            break;
-        case BusRequest::What::Pause:
-            program.Call("Pause", request.watch);
+        case BusRequest::What::Command:
+            program.Call(std::string(CommandRow(request.command).busMethod).c_str(), request.watch);
             break;
         case BusRequest::What::Status:
             out = Status(program);

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 #include "tools/SendFailures.h"
 
 namespace {

@@ -1,37 +1,22 @@
 #include "tools/CommandWords.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "engine/TWatchState.h"
-#include "platform/window/CommandMessageProtocol.h"
 
 namespace {
 
-using namespace CommandMessage;
-
-// A word of one watch gives either a code (base + watch) or a bus request.
-struct Word {
-    std::string_view text;
-    std::variant<std::int32_t, BusRequest::What> meaning;
+// The questions of the client: they read the program over the session bus and change
+// nothing, so they are no commands of the command table.
+struct Question {
+    std::string_view word;
+    BusRequest::What what;
+    bool takesWatch;
 };
-
-constexpr std::array kAllWatchWords{
-    Word{"start-all", kStartAllCode}, Word{"pause-all", kPauseAllCode},
-    Word{"stop-all", kStopAllCode}, Word{"status", BusRequest::What::Status}};
-constexpr std::array kOneWatchWords{Word{"start", BusRequest::What::Start},
-                                    Word{"pause", BusRequest::What::Pause},
-                                    Word{"toggle", kStartPauseBase}, Word{"snap", kSnapBase},
-                                    Word{"lines", BusRequest::What::Lines}};
-
-Command Meaning(const Word& word, int watch) {
-    if (const auto* what = std::get_if<BusRequest::What>(&word.meaning)) {
-        return BusRequest{*what, watch};
-    }
-    return std::get<std::int32_t>(word.meaning) + watch;
-}
+constexpr Question kQuestions[] = {{"status", BusRequest::What::Status, false},
+                                   {"lines", BusRequest::What::Lines, true}};
 
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
     // from_chars takes a leading '-' but not '+', which is what a code looks like.
@@ -43,22 +28,44 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
     return value;
 }
 
-Command OneWatch(const Word& word, std::span<const std::string> rest) {
-    const std::string name(word.text);
+// How many of `words` the client word covers at their start ("snap all" is two); 0
+// when they do not start with it.
+std::size_t Covers(std::string_view word, std::span<const std::string> words) {
+    std::size_t count = 0;
+    while (!word.empty()) {
+        const std::size_t space = word.find(' ');
+        if (count == words.size() || words[count] != word.substr(0, space)) {
+            return 0;
+        }
+        ++count;
+        word = space == std::string_view::npos ? std::string_view() : word.substr(space + 1);
+    }
+    return count;
+}
+
+// The meaning of `word` with what follows it: nothing, or one watch number when the
+// word takes one.
+template <typename Meaning>
+Command Complete(std::string_view word, bool takesWatch, std::span<const std::string> rest,
+                 Meaning meaning) {
+    const std::string name(word);
+    if (!takesWatch) {
+        if (!rest.empty()) {
+            return "unexpected '" + rest[0] + "' after '" + name + "'";
+        }
+        return meaning(0);
+    }
     if (rest.empty()) {
         return "'" + name + "' needs a watch number 1 to 8";
     }
     if (rest.size() > 1) {
         return "unexpected '" + rest[1] + "' after '" + name + " " + rest[0] + "'";
     }
-    if (word.text == "snap" && rest[0] == "all") {
-        return kSnapAllCode;
-    }
     const auto watch = ParseInt32(rest[0]);
     if (!watch || *watch < 1 || *watch > kWatchCount) {
         return "'" + name + "' needs a watch number 1 to 8, not '" + rest[0] + "'";
     }
-    return Meaning(word, *watch);
+    return meaning(*watch);
 }
 
 }  // namespace
@@ -67,24 +74,37 @@ Command ParseCommandWords(std::span<const std::string> words) {
     if (words.empty()) {
         return std::string("no command given");
     }
-    for (const Word& word : kOneWatchWords) {
-        if (words[0] == word.text) {
-            return OneWatch(word, words.subspan(1));
+    // The longest client word that fits: "snap all" rather than "snap" and a watch.
+    const TCommandRow* command = nullptr;
+    std::size_t covered = 0;
+    for (const TCommandRow& row : CommandRows()) {
+        if (const std::size_t n = Covers(row.clientWord, words); n > covered) {
+            command = &row;
+            covered = n;
         }
     }
-    const auto single = [&](Command command) -> Command {
-        if (words.size() > 1) {
-            return "unexpected '" + words[1] + "' after '" + words[0] + "'";
-        }
-        return command;
-    };
-    for (const Word& word : kAllWatchWords) {
-        if (words[0] == word.text) {
-            return single(Meaning(word, 0));
+    if (command != nullptr) {
+        return Complete(command->clientWord, command->takesWatch, words.subspan(covered),
+                        [command](int watch) -> Command {
+                            // The command message reaches a window on every platform and
+                            // can be posted; the bus is for what it cannot carry.
+                            if (command->code) {
+                                return *command->code + watch;
+                            }
+                            return BusRequest{BusRequest::What::Command, watch, command->command};
+                        });
+    }
+    for (const Question& question : kQuestions) {
+        if (words[0] == question.word) {
+            return Complete(question.word, question.takesWatch, words.subspan(1),
+                            [&question](int watch) -> Command {
+                                return BusRequest{question.what, watch};
+                            });
         }
     }
     if (const auto code = ParseInt32(words[0])) {
-        return single(*code);
+        return Complete(words[0], false, words.subspan(1),
+                        [code](int) -> Command { return *code; });
     }
     return "unknown command '" + words[0] + "'";
 }

@@ -21,11 +21,17 @@ or one of these words, sent as the command message to the main window:
   toggle N                     start watch N (1 to 8), or pause it if it runs
   snap N                       snapshot of watch N
   snap all                     snapshot of all watches
-  start-all, pause-all, stop-all
+  start-all                    start all shown watches
+  pause-all                    pause all watches
+  stop-all                     stop all watches
 or one of these, asked over the session bus of the Stopwatch that holds the name
 )" STOPWATCH_APP_ID R"(:
   start N                      start watch N; a running watch is left as it is
   pause N                      pause watch N; a watch that does not run is left
+  stop N                       stop watch N, as its panel's stop button does
+  clear N                      empty watch N's snapshot list
+  clear-all                    empty every watch's snapshot list
+  show                         show the snapshot list
   status                       one line per watch: number, shown or hidden,
                                running, paused or stopped, elapsed time as in
                                a snapshot line, elapsed seconds (with a point)

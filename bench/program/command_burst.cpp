@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/CommandMessageProtocol.h"
 #include "platform/HandleText.h"
-#include "platform/window/CommandMessageProtocol.h"
 #include "platform/window/CommandMessageReceiver.h"
 #include "support/ClientRun.h"
 #include "support/RawSender.h"

@@ -10,16 +10,19 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Colors.h"
+#include "engine/CommandTable.h"
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
 #include "platform/ScriptingBus.h"
@@ -122,52 +125,93 @@ private slots:
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
     }
 
-    // Each method against what the user does for it, on two programs set up alike.
-    void eachMethodDoesWhatTheUserDoes_data() {
+    // Each command of the command table by its bus method and by its client word, each
+    // against what the user does for it, on programs set up alike; stopwatch-send --help
+    // lists the word.
+    void eachCommandDoesWhatTheUserDoes_data() {
         QTest::addColumn<QString>("method");
-        QTest::addColumn<int>("watch");  // 0: the method takes none
-        QTest::addColumn<QString>("menuItem");
-        QTest::newRow("Start of a paused watch") << "Start" << 2 << "Watch21";
-        QTest::newRow("Pause of a running watch") << "Pause" << 3 << "Watch31";
-        QTest::newRow("Toggle of a running watch") << "Toggle" << 5 << "Watch51";
-        QTest::newRow("Toggle of a paused watch") << "Toggle" << 8 << "Watch81";
-        QTest::newRow("Stop of a running watch") << "Stop" << 7 << "btnStop";
-        QTest::newRow("StartAll") << "StartAll" << 0 << "StartAll1";
-        QTest::newRow("PauseAll") << "PauseAll" << 0 << "PauseAll1";
-        QTest::newRow("StopAll") << "StopAll" << 0 << "StopAll1";
-        QTest::newRow("Snapshot") << "Snapshot" << 3 << "Watch32";
-        QTest::newRow("SnapshotAll") << "SnapshotAll" << 0 << "WatchAll1";
-        QTest::newRow("ShowSnapshotList") << "ShowSnapshotList" << 0 << "SnapshotList1";
-        QTest::newRow("ClearSnapshots") << "ClearSnapshots" << 6 << "btnClear";
-        QTest::newRow("ClearAllSnapshots") << "ClearAllSnapshots" << 0 << "ClearAllSnapshot1";
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("watch");     // 0: the command takes none
+        QTest::addColumn<QString>("user");  // a menu item, or the watch's stop or clear button
+        // What the user does for a command, on a watch where it leaves a trace.
+        const std::multimap<TCommand, std::pair<int, QString>> byUser = {
+            {TCommand::Start, {2, "Watch21"}},  // a paused watch
+            {TCommand::Pause, {3, "Watch31"}},  // a running one
+            {TCommand::StartPause, {5, "Watch51"}},
+            {TCommand::StartPause, {8, "Watch81"}},
+            {TCommand::Stop, {7, "btnStop"}},
+            {TCommand::StartAll, {0, "StartAll1"}},
+            {TCommand::PauseAll, {0, "PauseAll1"}},
+            {TCommand::StopAll, {0, "StopAll1"}},
+            {TCommand::Snap, {3, "Watch32"}},
+            {TCommand::SnapAll, {0, "WatchAll1"}},
+            {TCommand::ShowSnapshotList, {0, "SnapshotList1"}},
+            {TCommand::ClearSnapshots, {6, "btnClear"}},
+            {TCommand::ClearAllSnapshots, {0, "ClearAllSnapshot1"}},
+        };
+        for (const TCommandRow& row : CommandRows()) {
+            const QString method = QString::fromUtf8(row.busMethod);
+            const auto [first, last] = byUser.equal_range(row.command);
+            QVERIFY2(first != last, qPrintable("no user's way for " + method));
+            for (auto each = first; each != last; ++each) {
+                const auto& [watch, user] = each->second;
+                QStringList words = QString::fromUtf8(row.clientWord).split(' ');
+                if (row.takesWatch) {
+                    words << QString::number(watch);
+                }
+                QTest::addRow("%s %s", qPrintable(method), qPrintable(user))
+                    << method << words << watch << user;
+            }
+        }
     }
-    void eachMethodDoesWhatTheUserDoes() {
+    void eachCommandDoesWhatTheUserDoes() {
         QFETCH(QString, method);
+        QFETCH(QStringList, words);
         QFETCH(int, watch);
-        QFETCH(QString, menuItem);
+        QFETCH(QString, user);
         QString byBus;
-        {
+        QString byClient;
+        for (QString* shape : {&byBus, &byClient}) {
             EmbeddedProgram program;
             ScriptingService service(program.Main().Engine(), program.Main());
             QCOMPARE(service.Publish(), QString());
             SetUp(program);
             const QString before = Shape(program);
-            QVERIFY(Succeeds(method, watch == 0 ? QVariantList{} : QVariantList{watch}));
-            byBus = Shape(program);
-            QVERIFY2(byBus != before, qPrintable(before));
+            if (shape == &byBus) {
+                QVERIFY(Succeeds(method, watch == 0 ? QVariantList{} : QVariantList{watch}));
+            } else {
+                const ClientRun run = RunClient(words);
+                QVERIFY2(run.finished && run.exitCode == 0 && run.err.isEmpty(),
+                         qPrintable(words.join(' ') + ": " + run.err));
+            }
+            *shape = Shape(program);
+            QVERIFY2(*shape != before, qPrintable(before));
         }
         EmbeddedProgram program;
         SetUp(program);
-        if (menuItem == "btnStop") {
+        if (user == "btnStop") {
             Panel(program, watch)->btnStop()->click();
-        } else if (menuItem == "btnClear") {
+        } else if (user == "btnClear") {
             Tabs(program)->setCurrentIndex(watch - 1);
             program.Viewer().findChild<QPushButton*>("btnClear")->click();
             Tabs(program)->setCurrentIndex(4);
         } else {
-            program.Main().FindMenuItem(menuItem)->trigger();
+            program.Main().FindMenuItem(user)->trigger();
         }
         QCOMPARE(byBus, Shape(program));
+        QCOMPARE(byClient, Shape(program));
+
+        // Listed as "  word N   what it does", or without the N.
+        QStringList entry = words;
+        if (watch != 0) {
+            entry.last() = "N";
+        }
+        const ClientRun help = RunClient({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        const QRegularExpression listed(
+            "^  " + QRegularExpression::escape(entry.join(' ')) + " {2,}\\S",
+            QRegularExpression::MultilineOption);
+        QVERIFY2(help.out.contains(listed), qPrintable(help.out));
     }
 
     // Start and Pause are exact: twice is once, by the bus and by stopwatch-send.

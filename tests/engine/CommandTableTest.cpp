@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <limits>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -11,41 +11,43 @@ namespace {
 
 struct CodeCase {
     std::int32_t code;
-    const char* menuItem;  // "" when the code names no command
+    std::optional<TCommand> command;  // none when the code names no command
+    int watch;
 };
 
 // The ends of each range and the codes just outside them.
 constexpr CodeCase kCodes[] = {
-    {0, "WatchAll1"},
-    {1, "Watch12"},
-    {3, "Watch32"},
-    {8, "Watch82"},
-    {9, ""},
-    {10, ""},
-    {99, ""},
-    {100, ""},
-    {101, "Watch11"},
-    {105, "Watch51"},
-    {108, "Watch81"},
-    {109, ""},
-    {110, "StartAll1"},
-    {111, "PauseAll1"},
-    {112, "StopAll1"},
-    {113, ""},
-    {199, ""},
-    {200, ""},
-    {-1, ""},
-    {std::numeric_limits<std::int32_t>::min(), ""},
-    {std::numeric_limits<std::int32_t>::max(), ""},
+    {0, TCommand::SnapAll, 0},
+    {1, TCommand::Snap, 1},
+    {3, TCommand::Snap, 3},
+    {8, TCommand::Snap, 8},
+    {9, std::nullopt, 0},
+    {10, std::nullopt, 0},
+    {99, std::nullopt, 0},
+    {100, std::nullopt, 0},
+    {101, TCommand::StartPause, 1},
+    {105, TCommand::StartPause, 5},
+    {108, TCommand::StartPause, 8},
+    {109, std::nullopt, 0},
+    {110, TCommand::StartAll, 0},
+    {111, TCommand::PauseAll, 0},
+    {112, TCommand::StopAll, 0},
+    {113, std::nullopt, 0},
+    {199, std::nullopt, 0},
+    {200, std::nullopt, 0},
+    {-1, std::nullopt, 0},
+    {std::numeric_limits<std::int32_t>::min(), std::nullopt, 0},
+    {std::numeric_limits<std::int32_t>::max(), std::nullopt, 0},
 };
 
-TEST(CommandTable, EachCodeNamesTheMenuItemOfItsCommand) {
+TEST(CommandTable, EachCodeNamesItsCommandAndWatch) {
     for (const CodeCase& c : kCodes) {
         SCOPED_TRACE(c.code);
         const auto call = CommandOfCode(c.code);
-        ASSERT_EQ(call.has_value(), *c.menuItem != '\0');
+        ASSERT_EQ(call.has_value(), c.command.has_value());
         if (call) {
-            EXPECT_EQ(MenuItemName(*call->row, call->watch), c.menuItem);
+            EXPECT_EQ(call->row->command, *c.command);
+            EXPECT_EQ(call->watch, c.watch);
         }
     }
 }

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, CommandWordsCode,
                                          WordsCase{{"2147483647"}, 2147483647},
                                          WordsCase{{"-2147483648"}, -2147483647 - 1}));
 
-// Exact start and pause and the read-back have no code: they go over the session bus.
+// Commands without a code (exact start and pause among them) and the questions go over
+// the session bus.
 struct BusCase {
     std::vector<std::string> words;
     BusRequest request;
@@ -50,11 +51,14 @@ TEST_P(CommandWordsBus, GivesTheRequest) {
     EXPECT_EQ(std::get<BusRequest>(parsed), GetParam().request);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, CommandWordsBus,
-                         testing::Values(BusCase{{"start", "1"}, {BusRequest::What::Start, 1}},
-                                         BusCase{{"pause", "8"}, {BusRequest::What::Pause, 8}},
-                                         BusCase{{"status"}, {BusRequest::What::Status, 0}},
-                                         BusCase{{"lines", "3"}, {BusRequest::What::Lines, 3}}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, CommandWordsBus,
+    testing::Values(BusCase{{"start", "1"}, {BusRequest::What::Command, 1, TCommand::Start}},
+                    BusCase{{"pause", "8"}, {BusRequest::What::Command, 8, TCommand::Pause}},
+                    BusCase{{"clear-all"},
+                            {BusRequest::What::Command, 0, TCommand::ClearAllSnapshots}},
+                    BusCase{{"status"}, {BusRequest::What::Status, 0}},
+                    BusCase{{"lines", "3"}, {BusRequest::What::Lines, 3}}));
 
 class CommandWordsError : public testing::TestWithParam<std::vector<std::string>> {};
 
@@ -73,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"lines", "all"}, std::vector<std::string>{"status", "1"},
         std::vector<std::string>{"toggle", "9"}, std::vector<std::string>{"start", "all"},
         std::vector<std::string>{"snap", "1", "2"}, std::vector<std::string>{"stop-all", "1"},
-        std::vector<std::string>{"1", "2"}, std::vector<std::string>{"stop", "1"},
+        std::vector<std::string>{"1", "2"}, std::vector<std::string>{"stop"},
+        std::vector<std::string>{"show", "1"}, std::vector<std::string>{"snap", "all", "1"},
         std::vector<std::string>{"Start", "1"}, std::vector<std::string>{"2147483648"},
         std::vector<std::string>{"-2147483649"}, std::vector<std::string>{"+5"},
         std::vector<std::string>{"0x70"}, std::vector<std::string>{""}));

@@ -1,9 +1,13 @@
 // The command table: every action of alMain, the menu bar and its radio submenus.
 #include <QAction>
 #include <QActionGroup>
+#include <QHash>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <optional>
+#include <variant>
 
 #include "engine/CommandTable.h"
 #include "ui/Hint.h"
@@ -14,6 +18,9 @@
 namespace {
 
 using Handler = void (TfrmMain::*)(QObject*);
+// What an action runs: a command of the command table (for one watch, the watch in the
+// action's Tag), or a handler of the window.
+using Runs = std::variant<TCommand, Handler>;
 
 struct ActionRow {
     const char* name;
@@ -24,7 +31,7 @@ struct ActionRow {
     QKeySequence shortcut;
     const char* hint;
     bool autoCheck;
-    Handler handler;
+    Runs runs;
 };
 
 QKeySequence Key(QKeyCombination key) {
@@ -45,21 +52,21 @@ QIcon CommandIcon(int index) {
 // In the list's order. Per-watch rows are expanded for watches 1..8 below.
 // clang-format off
 const ActionRow kPerWatchActions[] = {
-    {"actStartWatch%1",     0, "Start",    "Watch &%1",                4,  {},               "",                                                                  false, &TfrmMain::btnStartClick},
-    {"actSnapshot%1",       0, "Snapshot", "Watch &%1",                3,  {},               "",                                                                  false, &TfrmMain::btnSnapClick},
+    {"actStartWatch%1",     0, "Start",    "Watch &%1",                4,  {},               "",                                                                  false, TCommand::StartPause},
+    {"actSnapshot%1",       0, "Snapshot", "Watch &%1",                3,  {},               "",                                                                  false, TCommand::Snap},
 };
 
 const ActionRow kActions[] = {
-    {"actStartAll",         0, "Start",    "&Start All",               0,  Key(Qt::Key_F10), "Start all|Start all Stopwatch",                                     false, &TfrmMain::btnStartAllClick},
-    {"actPauseAll",         0, "Start",    "&Pause All",               1,  {},               "Pause all Stopwatch|Pause all Stopwatch",                           false, &TfrmMain::btnPauseAllClick},
-    {"actSnapshotAll",      0, "Snapshot", "Watch All",                3,  {},               "Snapshot all|Get all time snapshot to list",                        false, &TfrmMain::btnSnapAllClick},
+    {"actStartAll",         0, "Start",    "&Start All",               0,  Key(Qt::Key_F10), "Start all|Start all Stopwatch",                                     false, TCommand::StartAll},
+    {"actPauseAll",         0, "Start",    "&Pause All",               1,  {},               "Pause all Stopwatch|Pause all Stopwatch",                           false, TCommand::PauseAll},
+    {"actSnapshotAll",      0, "Snapshot", "Watch All",                3,  {},               "Snapshot all|Get all time snapshot to list",                        false, TCommand::SnapAll},
     {"actExit",             0, "File",     "&Exit",                    -1, {},               "",                                                                  false, &TfrmMain::actExitExecute},
-    {"actViewSnapshot",     0, "Snapshot", "Snapshot &List",           5,  {},               "View time Snapshot list|View time Snapshot list of all Stopwatch", false, &TfrmMain::actViewSnapshotExecute},
-    {"actStopAll",          0, "Start",    "Stop All",                 2,  {},               "Stop all|Stop all Stopwatch",                                       false, &TfrmMain::btnStopAllClick},
+    {"actViewSnapshot",     0, "Snapshot", "Snapshot &List",           5,  {},               "View time Snapshot list|View time Snapshot list of all Stopwatch", false, TCommand::ShowSnapshotList},
+    {"actStopAll",          0, "Start",    "Stop All",                 2,  {},               "Stop all|Stop all Stopwatch",                                       false, TCommand::StopAll},
     {"actAbout",            0, "Help",     "&About...",                -1, {},               "",                                                                  false, &TfrmMain::actAboutExecute},
     {"actWebsite",          0, "Help",     "&Visit Home of Stopwatch", 7,  {},               "",                                                                  false, &TfrmMain::actWebsiteExecute},
     {"actHelpOnline",       0, "Help",     "Help &Online",             6,  {},               "",                                                                  false, &TfrmMain::actHelpOnlineExecute},
-    {"actClearAllSnapshot", 0, "Snapshot", "Clear All Snapshot",       -1, {},               "",                                                                  false, &TfrmMain::actClearAllSnapshotExecute},
+    {"actClearAllSnapshot", 0, "Snapshot", "Clear All Snapshot",       -1, {},               "",                                                                  false, TCommand::ClearAllSnapshots},
     {"actAutoShowSnapList", 0, "",         "Auto Show Snapshot List",  -1, {},               "",                                                                  true,  &TfrmMain::actAutoShowSnapListExecute},
     {"actViewToolbar",      0, "Snapshot", "&Toolbar",                 -1, {},               "",                                                                  true,  &TfrmMain::actViewToolbarExecute},
     {"actViewStatusbar",    0, "Snapshot", "&Statusbar",               -1, {},               "",                                                                  true,  &TfrmMain::actViewStatusbarExecute},
@@ -91,11 +98,13 @@ struct RadioMenu {
     const char* name;
     const char* caption;
     Handler handler;
+    // The Tag of the item that start-up chooses; none where start-up sets the value itself.
+    std::optional<int> chosenAtStart;
     std::vector<RadioRow> items;
 };
 
 // clang-format off
-const RadioMenu kRefresh{"Refresh1", "&Refresh", &TfrmMain::actRefreshFreqExecute, {
+const RadioMenu kRefresh{"Refresh1", "&Refresh", &TfrmMain::actRefreshFreqExecute, 7, {
     {"mnuR1", 1, "Fastest"},
     {"mnuR2", 3, "&Fast"},
     {"mnuR3", 7, "&Normal"},
@@ -103,7 +112,7 @@ const RadioMenu kRefresh{"Refresh1", "&Refresh", &TfrmMain::actRefreshFreqExecut
     {"mnuR5", 31, "Slowest"},
 }};
 
-const RadioMenu kTransparent{"ransparent1", "&Transparent", &TfrmMain::actTransparentExecute, {
+const RadioMenu kTransparent{"ransparent1", "&Transparent", &TfrmMain::actTransparentExecute, 100, {
     {"mnu100", 100, "100%"},
     {"mnu90", 90, "90%"},
     {"mnu80", 80, "80%"},
@@ -116,7 +125,7 @@ const RadioMenu kTransparent{"ransparent1", "&Transparent", &TfrmMain::actTransp
     {"mnu10", 10, "10%"},
 }};
 
-const RadioMenu kThreadPriority{"hreadPriority1", "&Thread Priority", &TfrmMain::mnuT2Click, {
+const RadioMenu kThreadPriority{"hreadPriority1", "&Thread Priority", &TfrmMain::mnuT2Click, std::nullopt, {
     {"mnuT6", 6, "Time Critical"},
     {"mnuT0", 0, "H&ighest"},
     {"mnuT1", 1, "&Higher"},
@@ -145,8 +154,10 @@ QAction* TfrmMain::AddAction(const QString& name) {
 }
 
 void TfrmMain::CreateCommands() {
-    auto addAction = [this](const ActionRow& row, const QString& name, int tag,
-                            const QString& caption, const QKeySequence& shortcut) {
+    // The command of each action that runs one, for the menu items linked to it.
+    QHash<QAction*, TCommand> commandOf;
+    auto addAction = [this, &commandOf](const ActionRow& row, const QString& name, int tag,
+                                        const QString& caption, const QKeySequence& shortcut) {
         QAction* action = AddAction(name);
         SetTag(action, tag);
         action->setProperty("Category", QString::fromUtf8(row.category));
@@ -160,9 +171,16 @@ void TfrmMain::CreateCommands() {
         ApplyHint(action, QString::fromUtf8(row.hint));
         action->setCheckable(row.autoCheck);
         action->setChecked(row.autoCheck);
-        const Handler handler = row.handler;
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { (this->*handler)(action); });
+        if (const auto* command = std::get_if<TCommand>(&row.runs)) {
+            commandOf.insert(action, *command);
+            connect(action, &QAction::triggered, this,
+                    [this, action, command = *command] { RunCommand(command, action); });
+        } else {
+            connect(action, &QAction::triggered, this,
+                    [this, action, handler = std::get<Handler>(row.runs)] {
+                        (this->*handler)(action);
+                    });
+        }
     };
     for (const ActionRow& row : kPerWatchActions) {
         for (int n = 1; n <= kWatchCount; ++n) {
@@ -178,32 +196,29 @@ void TfrmMain::CreateCommands() {
                   row.shortcut);
     }
 
-    // The items that run a command of the command table carry the table's names.
-    const auto item = [](TCommand command, int watch = 0) {
-        return QString::fromStdString(MenuItemName(CommandRow(command), watch));
-    };
     std::vector<ItemRow> startItems;
     std::vector<ItemRow> snapItems;
     for (int n = 1; n <= kWatchCount; ++n) {
         startItems.push_back(
-            {item(TCommand::StartPause, n), QString("actStartWatch%1").arg(n), {}});
-        snapItems.push_back({item(TCommand::Snap, n), QString("actSnapshot%1").arg(n), {}});
+            {QString("Watch%1%2").arg(n).arg(1), QString("actStartWatch%1").arg(n), {}});
+        snapItems.push_back(
+            {QString("Watch%1%2").arg(n).arg(2), QString("actSnapshot%1").arg(n), {}});
     }
     // clang-format off
     startItems.insert(startItems.end(), {
-        {"N1",                               "-",                   {}},
-        {item(TCommand::StartAll),           "actStartAll",         {}},
-        {item(TCommand::PauseAll),           "actPauseAll",         Key(Qt::Key_F11)},
-        {item(TCommand::StopAll),            "actStopAll",          Key(Qt::Key_F12)},
-        {"N5",                               "-",                   {}},
-        {"Exit1",                            "actExit",             {}},
+        {"N1",                "-",                   {}},
+        {"StartAll1",         "actStartAll",         {}},
+        {"PauseAll1",         "actPauseAll",         Key(Qt::Key_F11)},
+        {"StopAll1",          "actStopAll",          Key(Qt::Key_F12)},
+        {"N5",                "-",                   {}},
+        {"Exit1",             "actExit",             {}},
     });
     snapItems.insert(snapItems.end(), {
-        {"N2",                               "-",                   {}},
-        {item(TCommand::SnapAll),            "actSnapshotAll",      Key(Qt::CTRL | Qt::Key_0)},
-        {"N4",                               "-",                   {}},
-        {item(TCommand::ShowSnapshotList),   "actViewSnapshot",     {}},
-        {item(TCommand::ClearAllSnapshots),  "actClearAllSnapshot", {}},
+        {"N2",                "-",                   {}},
+        {"WatchAll1",         "actSnapshotAll",      Key(Qt::CTRL | Qt::Key_0)},
+        {"N4",                "-",                   {}},
+        {"SnapshotList1",     "actViewSnapshot",     {}},
+        {"ClearAllSnapshot1", "actClearAllSnapshot", {}},
     });
     // clang-format on
     const std::vector<MenuRow> menus = {
@@ -254,6 +269,12 @@ void TfrmMain::CreateCommands() {
             const Handler handler = radio.handler;
             connect(item, &QAction::triggered, this,
                     [this, item, handler] { (this->*handler)(item); });
+            if (row.tag == radio.chosenAtStart) {
+                startChoices_.push_back([this, item, handler] {
+                    item->setChecked(true);
+                    (this->*handler)(item);
+                });
+            }
         }
     };
 
@@ -285,9 +306,15 @@ void TfrmMain::CreateCommands() {
             item->setShortcutContext(Qt::ApplicationShortcut);
             item->setCheckable(action->isCheckable());
             item->setChecked(action->isChecked());
-            // Choosing the item executes its action, with the action as sender.
+            // Choosing the item executes its action, with the action as sender; the item
+            // follows the action's state, as a linked item does.
             connect(item, &QAction::triggered, action, [action] { action->trigger(); });
             connect(action, &QAction::toggled, item, &QAction::setChecked);
+            connect(action, &QAction::enabledChanged, item, &QAction::setEnabled);
+            if (const auto command = commandOf.find(action); command != commandOf.end()) {
+                // An action of all watches has Tag 0, as the command message's call has.
+                commandItems_[{*command, TagOf(action).value_or(0)}] = item;
+            }
             menu->addAction(item);
         }
     }

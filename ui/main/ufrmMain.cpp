@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 
@@ -91,8 +93,9 @@ void TfrmMain::AttachWindows(TfrmSnapshot* snapshot, TfrmAbout* about) {
 }
 
 void TfrmMain::FormCreate() {
-    findChild<QAction*>("mnu100")->trigger();
-    findChild<QAction*>("mnuR3")->trigger();
+    for (const auto& choose : startChoices_) {
+        choose();
+    }
     ttTimers_->SetInterval(kClockSource, kTickIntervalMs);
     ttTimers_->SetFrame(TFramePacer::Shared().Interval());
     ttTimers_->SetEnabled(kClockSource, true);
@@ -163,6 +166,22 @@ QAction* TfrmMain::FindAction(const QString& name) const {
     return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
+QAction* TfrmMain::FindMenuItem(const QString& name) const {
+    QAction* item = FindAction(name);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    // alMain's actions sit on toolbar buttons; only a menu item is shown by a menu
+    // (or, for the top-level menus, by the menu bar).
+    for (const QObject* shownBy : item->associatedObjects()) {
+        if (qobject_cast<const QMenu*>(shownBy) != nullptr ||
+            qobject_cast<const QMenuBar*>(shownBy) != nullptr) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 void TfrmMain::DisplayHint(const QString& hint) {
     currentHint_ = hint;
     stbMain_->SetPanelText(0, LongHint(hint));
@@ -187,55 +206,35 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    FindAction("actStopAll")->trigger();
+    engine_.Run(TCommand::StopAll, 0);
     ttTimers_->SetEnabled(kClockSource, false);
     event->accept();
 }
 
 // --- Commands of the watches ---
 
-void TfrmMain::RunForTag(TCommand command, QObject* Sender) {
-    if (const auto watch = TagOf(Sender)) {
+void TfrmMain::RunCommand(TCommand command, QObject* Sender) {
+    if (!CommandRow(command).takesWatch) {
+        engine_.Run(command, 0);
+    } else if (const auto watch = TagOf(Sender)) {
         engine_.Run(command, *watch);
     }
 }
 
 void TfrmMain::btnStartClick(QObject* Sender) {
-    RunForTag(TCommand::StartPause, Sender);
+    RunCommand(TCommand::StartPause, Sender);
 }
 
 void TfrmMain::btnStopClick(QObject* Sender) {
-    RunForTag(TCommand::Stop, Sender);
-}
-
-void TfrmMain::btnStartAllClick(QObject*) {
-    engine_.Run(TCommand::StartAll, 0);
-}
-void TfrmMain::btnPauseAllClick(QObject*) {
-    engine_.Run(TCommand::PauseAll, 0);
-}
-void TfrmMain::btnStopAllClick(QObject*) {
-    engine_.Run(TCommand::StopAll, 0);
+    RunCommand(TCommand::Stop, Sender);
 }
 
 void TfrmMain::btnSnapClick(QObject* Sender) {
-    RunForTag(TCommand::Snap, Sender);
-}
-
-void TfrmMain::btnSnapAllClick(QObject*) {
-    engine_.Run(TCommand::SnapAll, 0);
+    RunCommand(TCommand::Snap, Sender);
 }
 
 void TfrmMain::actExitExecute(QObject*) {
     close();
-}
-
-void TfrmMain::actViewSnapshotExecute(QObject*) {
-    engine_.Run(TCommand::ShowSnapshotList, 0);
-}
-
-void TfrmMain::actClearAllSnapshotExecute(QObject*) {
-    engine_.Run(TCommand::ClearAllSnapshots, 0);
 }
 
 void TfrmMain::actAutoShowSnapListExecute(QObject*) {}

@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/IWatchHost.h"
 #include "engine/WatchEngine.h"
@@ -71,9 +74,6 @@ public:
 
     TfraClock* FindPanel(const QString& name) const;
     QAction* FindMenuItem(const QString& name) const;
-    // Runs the menu item of that name, as choosing it does; a name of no menu item does
-    // nothing.
-    void ClickMenuItem(const QString& name) const;
     QAction* FindAction(const QString& name) const;
     TLedMatrix* lmClocks() const { return lmClocks_; }
     StatusPanelBar* stbMain() const { return stbMain_; }
@@ -86,17 +86,12 @@ public:
     TfrmSnapshot* frmSnapshot() const;
     void DisplayHint(const QString& hint);
 
-    // Commands; a handler for one watch reads the watch number from the sender's Tag.
+    // The panel buttons' commands; each reads the watch number from the sender's Tag.
     void btnStartClick(QObject* Sender);
     void btnStopClick(QObject* Sender);
-    void btnStartAllClick(QObject* Sender);
-    void btnPauseAllClick(QObject* Sender);
-    void btnStopAllClick(QObject* Sender);
     void btnSnapClick(QObject* Sender);
-    void btnSnapAllClick(QObject* Sender);
+    // Handlers of the actions and menu items that run no command of the command table.
     void actExitExecute(QObject* Sender);
-    void actViewSnapshotExecute(QObject* Sender);
-    void actClearAllSnapshotExecute(QObject* Sender);
     void actAutoShowSnapListExecute(QObject* Sender);
     void actViewToolbarExecute(QObject* Sender);
     void actViewStatusbarExecute(QObject* Sender);
@@ -151,8 +146,9 @@ private:
     QAction* AddAction(const QString& name);
     void FitToScreen(int clientHeight);
     void OpenPage(const char* path);
-    // Runs a watch's command for the watch number in the sender's Tag.
-    void RunForTag(TCommand command, QObject* Sender);
+    // Runs a command of the command table; one for a single watch takes the watch
+    // number from the sender's Tag.
+    void RunCommand(TCommand command, QObject* Sender);
 
     TfrmMainDependencies deps_;
     WatchEngine engine_;
@@ -172,4 +168,9 @@ private:
     QPointer<TfrmSnapshot> frmSnapshot_;
     QPointer<TfrmAbout> frmAbout_;
     QString currentHint_;
+    // The menu item of each command and watch (0 for a command of all watches): a
+    // command message runs its command only while the user could choose that item.
+    std::map<std::pair<TCommand, int>, QAction*> commandItems_;
+    // What start-up chooses in the radio submenus, as the user would.
+    std::vector<std::function<void()>> startChoices_;
 };

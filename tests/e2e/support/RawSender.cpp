@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/CommandMessageProtocol.h"
+#include "platform/CommandMessageProtocol.h"
 
 RawSender::RawSender() : connection_(xcb_connect(nullptr, nullptr)) {
     commandAtom_ = Atom(CommandMessage::kCommandAtom);

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/CommandMessageProtocol.h"
 #include "platform/HandleText.h"
-#include "platform/window/CommandMessageProtocol.h"
 #include "support/ClientRun.h"
 
 namespace {

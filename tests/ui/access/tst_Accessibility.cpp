@@ -1,13 +1,9 @@
 #include <QAccessible>
 #include <QIcon>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
-#include "font/ReadoutFont.h"
-#include "support/MainWindowRig.h"
+#include "support/MainWindowFixture.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -18,14 +14,10 @@
 #include "ui/snapshot/ufrmSnapshot.h"
 
 // What a screen reader finds in the windows, read through Qt's accessibility interfaces.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void panelSaysWhatItShows_data();
     void panelSaysWhatItShows();
     void indicatorsAreCheckBoxesThatToggle();
@@ -35,28 +27,8 @@ private slots:
     void everyControlHasAName();
 
 private:
-    TfraClock* Panel(int n) const;
     static QString Name(QObject* object);
-
-    QTemporaryDir fontFolder_;
-    std::unique_ptr<MainWindowRig> rig_;
 };
-
-void AccessibilityTest::initTestCase() {
-    InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
-}
-
-void AccessibilityTest::init() {
-    rig_ = std::make_unique<MainWindowRig>();
-}
-
-void AccessibilityTest::cleanup() {
-    rig_.reset();
-}
-
-TfraClock* AccessibilityTest::Panel(int n) const {
-    return rig_->frmMain.FindPanel(QString("pnlWatch%1").arg(n));
-}
 
 QString AccessibilityTest::Name(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -76,13 +48,13 @@ void AccessibilityTest::panelSaysWhatItShows() {
     QFETCH(int, watch);
     QFETCH(qint64, elapsed);
     QFETCH(QString, readout);
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     TfraClock* panel = Panel(watch);
     const QString n = QString::number(watch);
     QCOMPARE(Name(panel->btnStart()), "Start watch " + n);
 
     w.btnStartClick(panel->btnStart());
-    rig_->counter.Now += elapsed;
+    Rig().counter.Now += elapsed;
     w.Engine().RefreshWatch(watch, true, 0);
 
     QCOMPARE(Name(panel->SSC()), readout);
@@ -104,7 +76,7 @@ void AccessibilityTest::panelSaysWhatItShows() {
 }
 
 void AccessibilityTest::indicatorsAreCheckBoxesThatToggle() {
-    TLedMatrix* matrix = rig_->frmMain.lmClocks();
+    TLedMatrix* matrix = Window().lmClocks();
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(matrix);
     QCOMPARE(group->childCount(), kWatchCount);
     for (int n = 1; n <= kWatchCount; ++n) {
@@ -127,7 +99,7 @@ void AccessibilityTest::indicatorsAreCheckBoxesThatToggle() {
 }
 
 void AccessibilityTest::indicatorsAnswerTheKeyboard() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -152,7 +124,7 @@ void AccessibilityTest::indicatorsAnswerTheKeyboard() {
 }
 
 void AccessibilityTest::statusPanelsReadTheirText() {
-    StatusPanelBar* bar = rig_->frmMain.stbMain();
+    StatusPanelBar* bar = Window().stbMain();
     bar->SetPanelText(0, "hint text");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(iface->childCount(), 3);
@@ -164,11 +136,11 @@ void AccessibilityTest::statusPanelsReadTheirText() {
 }
 
 void AccessibilityTest::snapshotListsReadTheirLines() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     TfrmSnapshot viewer(w.Engine(), &w, QIcon());
     w.AttachWindows(&viewer, nullptr);
     w.btnStartClick(Panel(1)->btnStart());
-    rig_->counter.Now += rig_->counter.Frequency;
+    Rig().counter.Now += Rig().counter.Frequency;
     w.Engine().RefreshWatch(1, true, 0);
     w.btnSnapClick(Panel(1)->btnSnap());
 
@@ -184,7 +156,7 @@ void AccessibilityTest::snapshotListsReadTheirLines() {
 // Every control a user can act on or read, in each of the three windows as shown, has a
 // name; a text panel that shows nothing yet says what it is for.
 void AccessibilityTest::everyControlHasAName() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     TfrmSnapshot viewer(w.Engine(), &w, QIcon());
     TfrmAbout about(w);
     w.AttachWindows(&viewer, &about);

@@ -32,6 +32,8 @@ private slots:
 
     void menuItems_data();
     void menuItems();
+    void codesRunWhatTheirItemRuns_data();
+    void codesRunWhatTheirItemRuns();
     void shortcuts_data();
     void shortcuts();
     void hotKeys_data();
@@ -95,29 +97,45 @@ QMenu* CommandTableTest::OpenFromMenuBar(const QString& name) {
     return title->menu();
 }
 
+namespace {
+
+// The menu items that a command code runs, with the code and what the item changes.
+struct CodeItem {
+    int code;
+    QString item;
+    QString action;
+    QString changes;
+};
+
+QList<CodeItem> CodeItems() {
+    QList<CodeItem> items;
+    for (int n = 1; n <= kWatchCount; ++n) {
+        const QChar flipped = kRunning[n - 1] == '1' ? '0' : '1';
+        items.append({100 + n, QString("Watch%1%2").arg(n).arg(1),
+                      QString("actStartWatch%1").arg(n), "run=" + WithWatch(kRunning, n, flipped)});
+        const QChar oneMore = QChar(kSnaps[n - 1].unicode() + 1);
+        items.append({n, QString("Watch%1%2").arg(n).arg(2), QString("actSnapshot%1").arg(n),
+                      "snaps=" + WithWatch(kSnaps, n, oneMore) + " viewer=1"});
+    }
+    items.append({110, "StartAll1", "actStartAll", "run=11111111"});
+    items.append({111, "PauseAll1", "actPauseAll", "run=00000000"});
+    // Stop All: a stop line and a separator for each watch; the viewer is refreshed
+    // without being shown.
+    items.append({112, "StopAll1", "actStopAll", "run=00000000 snaps=22222223"});
+    items.append({0, "WatchAll1", "actSnapshotAll", "snaps=11111112 viewer=1"});
+    return items;
+}
+
+}  // namespace
+
 void CommandTableTest::menuItems_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("changes");
-    for (int n = 1; n <= kWatchCount; ++n) {
-        const QChar flipped = kRunning[n - 1] == '1' ? '0' : '1';
-        QTest::addRow("Watch%d1", n)
-            << QString("Watch%1%2").arg(n).arg(1) << "run=" + WithWatch(kRunning, n, flipped);
-        const QChar oneMore = QChar(kSnaps[n - 1].unicode() + 1);
-        QTest::addRow("Watch%d2", n) << QString("Watch%1%2").arg(n).arg(2)
-                                     << "snaps=" + WithWatch(kSnaps, n, oneMore) + " viewer=1";
+    for (const CodeItem& row : CodeItems()) {
+        QTest::newRow(qPrintable(row.item)) << row.item << row.changes;
     }
-    QTest::newRow("StartAll1") << "StartAll1"
-                               << "run=11111111";
-    QTest::newRow("PauseAll1") << "PauseAll1"
-                               << "run=00000000";
-    // Stop All: a stop line and a separator for each watch; the viewer is refreshed
-    // without being shown.
-    QTest::newRow("StopAll1") << "StopAll1"
-                              << "run=00000000 snaps=22222223";
     QTest::newRow("Exit1") << "Exit1"
                            << "quit=1";
-    QTest::newRow("WatchAll1") << "WatchAll1"
-                               << "snaps=11111112 viewer=1";
     QTest::newRow("SnapshotList1") << "SnapshotList1"
                                    << "viewer=1";
     QTest::newRow("ClearAllSnapshot1") << "ClearAllSnapshot1"
@@ -171,6 +189,46 @@ void CommandTableTest::menuItems() {
     QCOMPARE(stage_->State(), expected);
 }
 
+// A command code runs what its menu item runs, and nothing while the user could not
+// choose the item: disabled, hidden, or linked to a disabled action.
+void CommandTableTest::codesRunWhatTheirItemRuns_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("blocked");  // empty: the item can be chosen
+    QTest::addColumn<QString>("changes");
+    for (const CodeItem& row : CodeItems()) {
+        QTest::addRow("%d", row.code) << row.code << row.item << row.action << "" << row.changes;
+        for (const char* blocked : {"item disabled", "item hidden", "action disabled"}) {
+            QTest::addRow("%d, %s", row.code, blocked)
+                << row.code << row.item << row.action << blocked << "";
+        }
+    }
+}
+
+void CommandTableTest::codesRunWhatTheirItemRuns() {
+    QFETCH(int, code);
+    QFETCH(QString, item);
+    QFETCH(QString, action);
+    QFETCH(QString, blocked);
+    QFETCH(QString, changes);
+    QAction* found = Window().FindMenuItem(item);
+    QVERIFY(found != nullptr);
+    if (blocked == "item disabled") {
+        found->setEnabled(false);
+    } else if (blocked == "item hidden") {
+        found->setVisible(false);
+    } else if (blocked == "action disabled") {
+        Window().FindAction(action)->setEnabled(false);
+    }
+    const CommandState expected = stage_->With(changes);
+
+    Window().WMCommandMessage(code);
+    QCOMPARE(stage_->State(), expected);
+    // The menu shows the item as the code treats it.
+    QCOMPARE(found->isEnabled(), blocked.isEmpty());
+}
+
 // The main window's shortcuts work from its other windows too: from a snapshot list
 // that has the focus and from the About box.
 void CommandTableTest::shortcuts_data() {
@@ -208,7 +266,7 @@ void CommandTableTest::shortcuts() {
     QFETCH(QString, changes);
     QWidget* target = &Window();
     if (window == "list") {
-        Window().actViewSnapshotExecute(nullptr);
+        Window().Engine().Run(TCommand::ShowSnapshotList, 0);
         TfrmSnapshot* viewer = Window().frmSnapshot();
         viewer->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(viewer));

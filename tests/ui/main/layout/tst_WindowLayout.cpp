@@ -2,20 +2,15 @@
 // and dragging the window by its body.
 #include <QAccessible>
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
-#include <memory>
-
 #include "engine/tick/TThreadTimers.h"
-#include "font/ReadoutFont.h"
-#include "support/MainWindowRig.h"
+#include "support/MainWindowFixture.h"
 #include "support/PanelReadout.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -25,14 +20,10 @@
 #include "ui/main/StatusPanelBar.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void arrange_data();
     void arrange();
     void anyButtonOnTheMatrixFlipsAWatch_data();
@@ -50,30 +41,12 @@ private slots:
     void screenshots();
 
 private:
-    TfrmMain& Window() { return rig_->frmMain; }
-    TfraClock* Panel(int n) { return Window().FindPanel(QString("pnlWatch%1").arg(n)); }
     void ShowAndWait();
     void PressIndicator(int watch, Qt::MouseButton button = Qt::LeftButton);
     void ShowWatches(const QList<int>& watches);
     void Choose(const char* item) { Window().FindMenuItem(item)->trigger(); }
     void VerifyStack(const QList<int>& watches);
-    QImage Save(const QString& name);
-
-    QTemporaryDir fontFolder_;
-    std::unique_ptr<MainWindowRig> rig_;
 };
-
-void WindowLayoutTest::initTestCase() {
-    InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
-}
-
-void WindowLayoutTest::init() {
-    rig_ = std::make_unique<MainWindowRig>();
-}
-
-void WindowLayoutTest::cleanup() {
-    rig_.reset();
-}
 
 void WindowLayoutTest::ShowAndWait() {
     Window().show();
@@ -109,12 +82,6 @@ void WindowLayoutTest::VerifyStack(const QList<int>& watches) {
             ++row;
         }
     }
-}
-
-// A picture of the window, saved for looking at; null when it could not be saved.
-QImage WindowLayoutTest::Save(const QString& name) {
-    const QImage image = Window().grab().toImage();
-    return image.save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)) ? image : QImage();
 }
 
 void WindowLayoutTest::arrange_data() {
@@ -184,7 +151,7 @@ void WindowLayoutTest::anyButtonOnTheMatrixFlipsAWatch() {
     VerifyStack({2});
     PressIndicator(2, button);
     VerifyStack({});
-    QCOMPARE(rig_->systemMoves, 0);
+    QCOMPARE(Rig().systemMoves, 0);
 }
 
 void WindowLayoutTest::hiddenWatchComesBackInItsPlace() {
@@ -299,7 +266,7 @@ void WindowLayoutTest::dragByTheWindowBody() {
     QTest::mousePress(receiver, button, {}, at);
     QTest::mouseRelease(receiver, button, {}, at);
 
-    QCOMPARE(rig_->systemMoves, moves);
+    QCOMPARE(Rig().systemMoves, moves);
 }
 
 void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs_data() {
@@ -316,12 +283,12 @@ void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs() {
     QFETCH(QString, item);
     QFETCH(bool, opens);
     TfrmMain& w = Window();
-    rig_->pagesOpen = opens;
+    Rig().pagesOpen = opens;
     Choose(qPrintable(item));
-    QCOMPARE(rig_->openedPages.size(), std::size_t{1});
+    QCOMPARE(Rig().openedPages.size(), std::size_t{1});
     w.ttTimersTimer9(nullptr, w.RefreshDivisor());  // a tick that writes the time
 
-    const QUrl page(QString::fromStdString(rig_->openedPages.front()));
+    const QUrl page(QString::fromStdString(Rig().openedPages.front()));
     const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
     const QString panel = w.stbMain()->PanelText(0);
     if (opens) {
@@ -384,7 +351,7 @@ void WindowLayoutTest::screenshots() {
     TfrmMain& w = Window();
     ShowAndWait();
     ShowWatches({1, 2, 3, 4, 5, 6, 7, 8});
-    FakeCounter& counter = rig_->counter;
+    FakeCounter& counter = Rig().counter;
     for (int n = 1; n <= kWatchCount; ++n) {
         w.btnStartClick(Panel(n)->btnStart());
         counter.Now += n * 3'600 * counter.Frequency + 1'234'567;

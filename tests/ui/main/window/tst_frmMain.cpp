@@ -1,16 +1,11 @@
 #include <QAction>
-#include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
-
 #include "engine/tick/TThreadTimers.h"
-#include "font/ReadoutFont.h"
-#include "support/MainWindowRig.h"
+#include "support/MainWindowFixture.h"
 #include "support/PanelReadout.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
@@ -22,14 +17,10 @@
 #include "ui/controls/SevenSegmentInteger.h"
 #include "ui/main/StatusPanelBar.h"
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void startUpState();
     void handleTextShowsTheWindowHandle();
     void clockTurnsWithTheMicrosecondDigits_data();
@@ -41,39 +32,10 @@ private slots:
     void ticksArriveWhileAModalDialogIsOpen();
     void ticksWakeOnlyForWhatIsOnScreen();
     void screenshots();
-
-private:
-    TfraClock* Panel(int n) const;
-    QImage Save(const QString& name);
-
-    QTemporaryDir fontFolder_;
-    std::unique_ptr<MainWindowRig> rig_;
 };
 
-void MainWindowTest::initTestCase() {
-    InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
-}
-
-void MainWindowTest::init() {
-    rig_ = std::make_unique<MainWindowRig>();
-}
-
-void MainWindowTest::cleanup() {
-    rig_.reset();
-}
-
-TfraClock* MainWindowTest::Panel(int n) const {
-    return rig_->frmMain.FindPanel(QString("pnlWatch%1").arg(n));
-}
-
-// A picture of the window, saved for looking at; null when it could not be saved.
-QImage MainWindowTest::Save(const QString& name) {
-    const QImage image = rig_->frmMain.grab().toImage();
-    return image.save(QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name)) ? image : QImage();
-}
-
 void MainWindowTest::startUpState() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     for (int n = 1; n <= kWatchCount; ++n) {
         TfraClock* panel = Panel(n);
         QVERIFY(panel != nullptr);
@@ -100,7 +62,7 @@ void MainWindowTest::startUpState() {
     }
     QCOMPARE(w.RefreshDivisor(), 7);
     QCOMPARE(w.windowOpacity(), 1.0);
-    QCOMPARE(w.PerfFrequency(), rig_->counter.Frequency);
+    QCOMPARE(w.PerfFrequency(), Rig().counter.Frequency);
     QCOMPARE(w.stbMain()->PanelWidth(0), 220);
     QCOMPARE(w.stbMain()->PanelText(1), QString("HWND"));
     QCOMPARE(w.windowTitle(), QString("Stopwatch"));
@@ -110,14 +72,14 @@ void MainWindowTest::startUpState() {
 // The handle is X11's: other platforms have none that a command could reach, and
 // status panel 2 says so.
 void MainWindowTest::handleTextShowsTheWindowHandle() {
-    const QString text = rig_->frmMain.HandleText();
+    const QString text = Window().HandleText();
     const auto match = QRegularExpression(R"(^(-?\d+)\[H([0-9A-F]{8})\]$)").match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
-    const auto handle = static_cast<std::uint32_t>(rig_->frmMain.winId());
+    const auto handle = static_cast<std::uint32_t>(Window().winId());
     QCOMPARE(static_cast<std::uint32_t>(match.captured(1).toLongLong()), handle);
     QCOMPARE(match.captured(2).toUInt(nullptr, 16), handle);
     QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
-    QCOMPARE(rig_->frmMain.stbMain()->PanelText(2), QString("No handle on offscreen"));
+    QCOMPARE(Window().stbMain()->PanelText(2), QString("No handle on offscreen"));
 }
 
 void MainWindowTest::clockTurnsWithTheMicrosecondDigits_data() {
@@ -137,9 +99,9 @@ void MainWindowTest::clockTurnsWithTheMicrosecondDigits() {
     QFETCH(qint64, nanoseconds);
     QFETCH(QString, clock);
     QFETCH(int, digits);
-    FakeCounter& counter = rig_->counter;
+    FakeCounter& counter = Rig().counter;
     counter.Frequency = 1'000'000'000;
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.Engine().ReadPerfFrequency();
     w.btnStartClick(Panel(1)->btnStart());
     counter.Now += nanoseconds;
@@ -154,7 +116,7 @@ void MainWindowTest::clockTurnsWithTheMicrosecondDigits() {
 
 // The refresh command keeps a divisor the clocks can count with, whatever reaches it.
 void MainWindowTest::refreshCommandWithoutADivisorTag() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.btnStartClick(Panel(1)->btnStart());
     QObject tagZero;
     SetTag(&tagZero, 0);
@@ -181,12 +143,12 @@ void MainWindowTest::quitQuestion_data() {
 void MainWindowTest::quitQuestion() {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, viaExit);
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.show();
     w.btnStartClick(Panel(1)->btnStart());
-    rig_->counter.Now += rig_->counter.Frequency;
+    Rig().counter.Now += Rig().counter.Frequency;
     w.Engine().RefreshWatch(1, false, 1);
-    rig_->quitAnswer = answer;
+    Rig().quitAnswer = answer;
 
     if (viaExit) {
         w.FindAction("actExit")->trigger();
@@ -194,7 +156,7 @@ void MainWindowTest::quitQuestion() {
         w.close();
     }
 
-    QCOMPARE(rig_->quitQuestions, 1);
+    QCOMPARE(Rig().quitQuestions, 1);
     const bool quit = answer == QMessageBox::Yes;
     QCOMPARE(w.isVisible(), !quit);
     QCOMPARE(w.Engine().Watch(1).Running, !quit);
@@ -204,7 +166,7 @@ void MainWindowTest::quitQuestion() {
 }
 
 void MainWindowTest::panelButtonsDriveTheirWatch() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.show();
     TfraClock* panel = Panel(1);
     QTest::mouseClick(panel->btnStart(), Qt::LeftButton);
@@ -212,7 +174,7 @@ void MainWindowTest::panelButtonsDriveTheirWatch() {
     QVERIFY(panel->btnStop()->isEnabled());
     QCOMPARE(panel->btnStart()->Glyph().toImage(), PauseGlyph().toImage());
 
-    rig_->counter.Now += 2 * rig_->counter.Frequency;
+    Rig().counter.Now += 2 * Rig().counter.Frequency;
     QTest::mouseClick(panel->btnSnap(), Qt::LeftButton);
     QTest::mouseClick(panel->btnStop(), Qt::LeftButton);
     QVERIFY(!w.Engine().Watch(1).Running);
@@ -221,7 +183,7 @@ void MainWindowTest::panelButtonsDriveTheirWatch() {
 }
 
 void MainWindowTest::ticksArriveWhileAModalDialogIsOpen() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.show();
     w.btnStartClick(Panel(1)->btnStart());
     const std::int64_t watchTicks = w.Engine().Watch(1).TickCount;
@@ -242,7 +204,7 @@ void MainWindowTest::ticksArriveWhileAModalDialogIsOpen() {
 }
 
 void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     TThreadTimers& timers = w.ttTimers();
     const auto steps = [&timers] {
         QList<qint64> all;
@@ -275,14 +237,14 @@ void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
 
 // Each picture is read back: watch 1's readouts in the colours of its state.
 void MainWindowTest::screenshots() {
-    TfrmMain& w = rig_->frmMain;
+    TfrmMain& w = Window();
     w.show();
     const TfraClock& panel = *Panel(1);
     QCOMPARE(PanelReadout(Save("main_startup.png"), w, panel), QString("00:00:00 000000 +1"));
     QCOMPARE(panel.SSC()->SegmentColor(), clGreen);
     QCOMPARE(panel.SSI()->SegmentColor(), clTeal);
 
-    FakeCounter& counter = rig_->counter;
+    FakeCounter& counter = Rig().counter;
     w.btnStartClick(Panel(1)->btnStart());
     counter.Now += (3723 * counter.Frequency) + 4'567'890;  // 1:02:03.456789
     w.Engine().RefreshWatch(1, true, 0);

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // The command message on X11: a 32-bit ClientMessage to the main window, and the
-// reply the window sends back when the sender asks for one. Shared by the window and
-// by stopwatch-send, so it uses neither Qt nor xcb.
+// reply the window sends back when the sender asks for one. Shared by the window, by
+// stopwatch-send and by the engine's command table (the codes), so it uses neither Qt
+// nor xcb.
 namespace CommandMessage {
 
 // WM_USER + 1, carried in data.l[0]: other numbers are not ours.
