@@ -95,6 +95,11 @@ int main(int argc, char* argv[]) {
         }
 #endif
         frmMain.show();
+        // The one option the program reads, so that a launcher can start it with the keys
+        // on; every other argument is left alone as before.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--global-shortcuts"))) {
+            frmMain.TurnOnGlobalShortcuts();
+        }
         result = QApplication::exec();
     }
     RemoveReadoutFont();

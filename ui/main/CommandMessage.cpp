@@ -29,8 +29,12 @@ void TfrmMain::ClickMenuItem(const QString& name) const {
     }
 }
 
+void TfrmMain::RunCommandCall(const TCommandRow& row, int watch) {
+    ClickMenuItem(QString::fromStdString(MenuItemName(row, watch)));
+}
+
 void TfrmMain::WMCommandMessage(std::int32_t code) {
     if (const auto call = CommandOfCode(code)) {
-        ClickMenuItem(QString::fromStdString(MenuItemName(*call->row, call->watch)));
+        RunCommandCall(*call->row, call->watch);
     }
 }

@@ -65,6 +65,7 @@ const ActionRow kActions[] = {
     {"actViewStatusbar",    0, "Snapshot", "&Statusbar",               -1, {},               "",                                                                  true,  &TfrmMain::actViewStatusbarExecute},
     {"actTransparent",      0, "",         "&Transparent",             -1, {},               "",                                                                  false, &TfrmMain::actTransparentExecute},
     {"actRefreshFreq",      0, "",         "&Refresh",                 -1, {},               "",                                                                  false, &TfrmMain::actRefreshFreqExecute},
+    {"actGlobalShortcuts",  0, "",         "Global Shortcuts",         -1, {},               "",                                                                  true,  &TfrmMain::actGlobalShortcutsExecute},
 };
 // clang-format on
 
@@ -177,6 +178,8 @@ void TfrmMain::CreateCommands() {
         addAction(row, QString::fromUtf8(row.name), row.tag, QString::fromUtf8(row.caption),
                   row.shortcut);
     }
+    // Keys that reach the program from every other one are a choice the user makes.
+    FindAction("actGlobalShortcuts")->setChecked(false);
 
     // The items that run a command of the command table carry the table's names.
     const auto item = [](TCommand command, int watch = 0) {
@@ -220,7 +223,8 @@ void TfrmMain::CreateCommands() {
          "&Option",
          {{"hreadPriority1", "", {}},
           {"N6", "-", {}},
-          {"AutoShowSnapshotList1", "actAutoShowSnapList", {}}}},
+          {"AutoShowSnapshotList1", "actAutoShowSnapList", {}},
+          {"GlobalShortcuts1", "actGlobalShortcuts", {}}}},
         {"Help1",
          "&Help",
          {{"HelpOnline1", "actHelpOnline", {}},

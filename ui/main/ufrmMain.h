@@ -32,6 +32,7 @@ class TfrmSnapshot;
 class TThreadTimers;
 class QtTickDispatcher;
 class CommandMessageReceiver;
+class GlobalKeys;
 class TExposureWatch;
 
 // What the main window takes from outside: the time sources, the regional settings,
@@ -104,6 +105,10 @@ public:
     void actAboutExecute(QObject* Sender);
     void actHelpOnlineExecute(QObject* Sender);
     void actWebsiteExecute(QObject* Sender);
+    // Registers the global keys while Option ▸ Global Shortcuts is checked.
+    void actGlobalShortcutsExecute(QObject* Sender);
+    // Checks Option ▸ Global Shortcuts, as the command line asks.
+    void TurnOnGlobalShortcuts();
 
     void lmClocksMouseDownIndicator(int Row, int Col);
     void ArrangeWatches();
@@ -149,6 +154,8 @@ private:
     QAction* AddAction(const QString& name);
     void FitToScreen(int clientHeight);
     void OpenPage(const char* path);
+    // Runs a command of the command table as the command message and the global keys do.
+    void RunCommandCall(const TCommandRow& row, int watch);
     // Runs a watch's command for the watch number in the sender's Tag.
     void RunForTag(TCommand command, QObject* Sender);
 
@@ -157,6 +164,7 @@ private:
     std::unique_ptr<QtTickDispatcher> dispatcher_;
     std::unique_ptr<TThreadTimers> ttTimers_;
     std::unique_ptr<CommandMessageReceiver> commandReceiver_;
+    std::unique_ptr<GlobalKeys> globalKeys_;  // while Option ▸ Global Shortcuts is checked
     TExposureWatch* exposureWatch_ = nullptr;
 
     QWidget* tbMain_ = nullptr;
