@@ -4,7 +4,8 @@
 //   command_burst WINDOW time CODE COUNT   sends COUNT, each waiting for its reply, and
 //                                          prints each round trip in ms, one a line
 //   command_burst WINDOW latency CLIENT COUNT
-//       with watch 1 stopped and the program's global shortcuts on: starts watch 1, presses
+//       with watch 1 stopped and the program's global shortcuts on: starts watch 1, takes
+//       COUNT snapshots by command message to place its start on this clock, presses
 //       Ctrl+Shift+1 COUNT times through XTEST, then runs `CLIENT --window WINDOW snap 1`
 //       COUNT times, and prints the median time from each press (or client start) to the
 //       counter reading its snapshot line records
@@ -129,10 +130,11 @@ bool RunProgram(std::vector<std::string> args) {
            waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The recorded seconds of watch 1's snapshot lines, from their "(counts/frequency)" field.
-std::vector<double> RecordedSeconds(const std::string& client, const std::string& window) {
+// The recorded seconds of watch 1's snapshot lines, from their "(counts/frequency)" field,
+// read over the session bus.
+std::vector<double> RecordedSeconds(const std::string& client) {
     std::vector<double> seconds;
-    FILE* lines = popen((client + " --window " + window + " lines 1").c_str(), "r");
+    FILE* lines = popen((client + " lines 1").c_str(), "r");
     char line[512];
     while (lines != nullptr && std::fgets(line, sizeof line, lines) != nullptr) {
         long long counts = 0;
@@ -158,18 +160,28 @@ int Latency(const Link& link, const std::string& client, const std::string& wind
     xcb_connection_t* c = link.c;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_keycode_t keys[] = {KeycodeOf(c, 0xFFE3), KeycodeOf(c, 0xFFE1), KeycodeOf(c, '1')};
-    // Watch 1 starts between these two readings of this clock: the program's counter
-    // (CLOCK_BOOTTIME) and steady_clock (CLOCK_MONOTONIC) run alike while nothing sleeps.
-    const Clock::time_point beforeStart = Clock::now();
-    if (!RoundTrip(link, 101, 1)) {
+    // Times on this clock, in seconds from here. The program's counter (CLOCK_BOOTTIME) and
+    // steady_clock (CLOCK_MONOTONIC) run alike while nothing sleeps.
+    const Clock::time_point zero = Clock::now();
+    const auto now = [zero] { return std::chrono::duration<double>(Clock::now() - zero).count(); };
+    std::uint32_t cookie = 0;
+    if (!RoundTrip(link, 101, ++cookie)) {
         return 1;
     }
-    const Clock::time_point afterStart = Clock::now();
-    const Clock::time_point start = beforeStart + (afterStart - beforeStart) / 2;
-
-    std::vector<Clock::time_point> sent;
+    // Where watch 1's start lies on this clock: each snapshot by command message reads the
+    // counter within its round trip, so the start lies within every round trip less the
+    // recorded time; the tightest of them bound it.
+    std::vector<std::pair<double, double>> anchors;
     for (long i = 0; i < count; ++i) {
-        sent.push_back(Clock::now());
+        const double before = now();
+        if (!RoundTrip(link, 1, ++cookie)) {
+            return 1;
+        }
+        anchors.emplace_back(before, now());
+    }
+    std::vector<double> sent;
+    for (long i = 0; i < count; ++i) {
+        sent.push_back(now());
         for (const xcb_keycode_t key : keys) {
             xcb_test_fake_input(c, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, root, 0, 0, 0);
         }
@@ -178,34 +190,37 @@ int Latency(const Link& link, const std::string& client, const std::string& wind
         }
         xcb_flush(c);
         // The key has been handled once a command message sent after it is answered.
-        if (!RoundTrip(link, 9, static_cast<std::uint32_t>(i + 2))) {
+        if (!RoundTrip(link, 9, ++cookie)) {
             return 1;
         }
     }
     for (long i = 0; i < count; ++i) {
-        sent.push_back(Clock::now());
+        sent.push_back(now());
         if (!RunProgram({client, "--window", window, "snap", "1"})) {
             std::fprintf(stderr, "command_burst: %s failed\n", client.c_str());
             return 1;
         }
     }
-    const std::vector<double> recorded = RecordedSeconds(client, window);
-    if (recorded.size() != sent.size()) {
+    const std::vector<double> recorded = RecordedSeconds(client);
+    if (recorded.size() != anchors.size() + sent.size()) {
         std::fprintf(stderr, "command_burst: %zu lines for %zu commands\n", recorded.size(),
-                     sent.size());
+                     anchors.size() + sent.size());
         return 1;
     }
+    double earliest = -1e9;
+    double latest = 1e9;
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        earliest = std::max(earliest, anchors[i].first - recorded[i]);
+        latest = std::min(latest, anchors[i].second - recorded[i]);
+    }
+    const double start = (earliest + latest) / 2;
     std::vector<double> key;
     std::vector<double> send;
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        const double ms = Ms(start +
-                             std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(recorded[i])) -
-                             sent[i])
-                              .count();
+        const double ms = (start + recorded[anchors.size() + i] - sent[i]) * 1000;
         (i < static_cast<std::size_t>(count) ? key : send).push_back(ms);
     }
-    std::printf("start anchor: +-%.3f ms\n", Ms(afterStart - beforeStart).count() / 2);
+    std::printf("start known to +-%.3f ms\n", (latest - earliest) * 1000 / 2);
     for (const auto& [name, values] :
          {std::pair{"Ctrl+Shift+1", &key}, {"stopwatch-send snap 1", &send}}) {
         std::printf("%-22s median %.3f ms, min %.3f, max %.3f (%zu)\n", name, Median(*values),
