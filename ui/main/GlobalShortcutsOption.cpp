@@ -32,17 +32,16 @@ void TfrmMain::actGlobalShortcutsExecute(QObject*) {
         for (const TGlobalKey& key : globalKeys_->Held()) {
             names << QString::fromStdString(GlobalKeyName(key));
         }
-        said << "Held by another program: " + names.join(", ") +
-                    "; the other global shortcuts work.";
+        said << "In use elsewhere: " + names.join(", ");
     }
+    // The guide shows how to bind the desktop's own shortcuts to stopwatch-send instead.
     if (WaylandSession()) {
-        said << "On a Wayland desktop the global shortcuts work only while an X11 program has "
-                "the keyboard; the guide shows how to bind the desktop's own shortcuts to "
-                "stopwatch-send.";
+        said << "Wayland: keys only from X11 apps";
     }
-    // Said where hints are said, and kept there like one until the next hint.
+    // Said where hints are said, and kept there like one until the next hint; short, as
+    // status panel 0 is 220 pixels wide.
     if (!said.isEmpty()) {
-        DisplayHint("|" + said.join(' '));
+        DisplayHint("|" + said.join("; "));
     }
 }
 
