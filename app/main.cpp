@@ -99,6 +99,11 @@ int main(int argc, char* argv[]) {
         PublishScripting(scripting, frmMain);
 #endif
         frmMain.show();
+        // The one option the program reads, so that a launcher can start it with the keys
+        // on; every other argument is left alone as before.
+        if (QCoreApplication::arguments().contains(QStringLiteral("--global-shortcuts"))) {
+            frmMain.TurnOnGlobalShortcuts();
+        }
         result = QApplication::exec();
     }
     RemoveReadoutFont();

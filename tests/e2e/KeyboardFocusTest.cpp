@@ -3,67 +3,16 @@
 // that window is the program's own.
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 #include "support/ClientRun.h"
 #include "support/RunningProgram.h"
 #include "support/ViewerCopy.h"
+#include "support/WindowManager.h"
 #include "support/Xdotool.h"
 
 namespace {
-
-// Openbox managing the display until the test ends.
-class WindowManager final {
-public:
-    WindowManager() {
-        process_.start("openbox", {"--sm-disable"});
-        // It has taken over once it names itself on the root window.
-        running_ = process_.waitForStarted() && QTest::qWaitFor([] {
-                       QProcess xprop;
-                       xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-                       return xprop.waitForFinished() &&
-                              xprop.readAllStandardOutput().contains("window id");
-                   });
-    }
-    ~WindowManager() {
-        process_.terminate();
-        process_.waitForFinished();
-        // The next one is known by this mark: it must not find this one's.
-        QProcess::execute("xprop", {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
-    }
-    Q_DISABLE_COPY_MOVE(WindowManager)
-
-    bool Running() const { return running_; }
-
-private:
-    QProcess process_;
-    bool running_ = false;
-};
-
-QString ActiveWindow() {
-    return XdotoolOutput({"getactivewindow"});
-}
-
-// Waits until the window manager has worked through every request sent to it before, and
-// through the focus changes they caused: it changes the number of desktops and back, and
-// each change shows on the root window only once it has handled all that was queued ahead.
-bool WindowManagerCaughtUp() {
-    bool known = false;
-    const int desktops = XdotoolOutput({"get_num_desktops"}).toInt(&known);
-    if (!known) {
-        return false;
-    }
-    for (const int count : {desktops + 1, desktops}) {
-        const QString shown = QString::number(count);
-        if (!Xdotool({"set_num_desktops", shown}) ||
-            !QTest::qWaitFor([&] { return XdotoolOutput({"get_num_desktops"}) == shown; })) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The program's snapshot viewer, once it is shown; empty if it is not.
 QString ShownViewer(const RunningProgram& program) {
@@ -102,12 +51,7 @@ private slots:
         QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
 
         QWindow terminal;
-        terminal.setTitle("Terminal");
-        terminal.resize(300, 200);
-        terminal.show();
-        terminal.requestActivate();
-        // Its activation is asked for once it is mapped: it must not come after the user's.
-        QVERIFY(QTest::qWaitForWindowActive(&terminal));
+        QVERIFY(ShowAsUsersWindow(terminal));
         const QString user = stopwatchActive ? QString::number(program.WindowId())
                                              : QString::number(terminal.winId());
         QVERIFY(Xdotool({"windowactivate", "--sync", user}));

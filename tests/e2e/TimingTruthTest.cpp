@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/ClientRun.h"
+#include "support/RecordedTime.h"
 #include "support/RunningProgram.h"
 #include "support/ViewerCopy.h"
 
@@ -24,13 +25,6 @@ struct Run {
     Seconds interval;
     Clock::time_point beforeStart, afterStart, beforeSnap, afterSnap;
 };
-
-// Elapsed seconds of a snapshot line from its counts field "(<counts>/<frequency>)".
-Seconds Recorded(const QString& line) {
-    const QString counts = line.mid(line.lastIndexOf('(') + 1).chopped(1);
-    const QStringList parts = counts.trimmed().split('/');
-    return Seconds(static_cast<double>(parts[0].toLongLong()) / parts[1].toDouble());
-}
 
 double Ms(Seconds s) {
     return s.count() * 1000;
@@ -84,7 +78,7 @@ private slots:
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const Run& run = runs[i];
             const Seconds measured = run.beforeSnap - run.afterStart;
-            const Seconds recorded = Recorded(firsts[static_cast<qsizetype>(i)]);
+            const Seconds recorded = RecordedTime(firsts[static_cast<qsizetype>(i)]);
             const Seconds startTrip = run.afterStart - run.beforeStart;
             const Seconds snapTrip = run.afterSnap - run.beforeSnap;
             const Seconds error = recorded - measured;

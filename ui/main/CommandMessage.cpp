@@ -6,13 +6,15 @@
 #include "engine/CommandTable.h"
 #include "ui/main/ufrmMain.h"
 
-void TfrmMain::WMCommandMessage(std::int32_t code) {
-    const auto call = CommandOfCode(code);
-    if (!call) {
-        return;
-    }
-    const auto item = commandItems_.find({call->row->command, call->watch});
+void TfrmMain::RunCommandCall(const TCommandRow& row, int watch) {
+    const auto item = commandItems_.find({row.command, watch});
     if (item != commandItems_.end() && item->second->isEnabled()) {
-        engine_.Run(call->row->command, call->watch);
+        engine_.Run(row.command, watch);
+    }
+}
+
+void TfrmMain::WMCommandMessage(std::int32_t code) {
+    if (const auto call = CommandOfCode(code)) {
+        RunCommandCall(*call->row, call->watch);
     }
 }

@@ -72,6 +72,7 @@ const ActionRow kActions[] = {
     {"actViewStatusbar",    0, "Snapshot", "&Statusbar",               -1, {},               "",                                                                  true,  &TfrmMain::actViewStatusbarExecute},
     {"actTransparent",      0, "",         "&Transparent",             -1, {},               "",                                                                  false, &TfrmMain::actTransparentExecute},
     {"actRefreshFreq",      0, "",         "&Refresh",                 -1, {},               "",                                                                  false, &TfrmMain::actRefreshFreqExecute},
+    {"actGlobalShortcuts",  0, "",         "Global Shortcuts",         -1, {},               "",                                                                  true,  &TfrmMain::actGlobalShortcutsExecute},
 };
 // clang-format on
 
@@ -195,6 +196,8 @@ void TfrmMain::CreateCommands() {
         addAction(row, QString::fromUtf8(row.name), row.tag, QString::fromUtf8(row.caption),
                   row.shortcut);
     }
+    // Keys that reach the program from every other one are a choice the user makes.
+    FindAction("actGlobalShortcuts")->setChecked(false);
 
     std::vector<ItemRow> startItems;
     std::vector<ItemRow> snapItems;
@@ -235,7 +238,8 @@ void TfrmMain::CreateCommands() {
          "&Option",
          {{"hreadPriority1", "", {}},
           {"N6", "-", {}},
-          {"AutoShowSnapshotList1", "actAutoShowSnapList", {}}}},
+          {"AutoShowSnapshotList1", "actAutoShowSnapList", {}},
+          {"GlobalShortcuts1", "actGlobalShortcuts", {}}}},
         {"Help1",
          "&Help",
          {{"HelpOnline1", "actHelpOnline", {}},

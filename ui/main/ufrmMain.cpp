@@ -16,6 +16,7 @@
 #include "platform/HandleText.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/window/CommandMessageReceiver.h"
+#include "platform/window/GlobalKeys.h"
 #include "ui/Hint.h"
 #include "ui/Tag.h"
 #include "ui/about/ufrmAbout.h"
@@ -81,6 +82,8 @@ TfrmMain::~TfrmMain() {
     delete exposureWatch_;
     // The pacing thread ends before the window it posts to.
     ttTimers_.reset();
+    // The keys go back to the desktop before the window that holds them goes.
+    globalKeys_.reset();
     commandReceiver_.reset();
     FormDestroy();
 }

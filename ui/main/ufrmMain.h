@@ -35,6 +35,7 @@ class TfrmSnapshot;
 class TThreadTimers;
 class QtTickDispatcher;
 class CommandMessageReceiver;
+class GlobalKeys;
 class TExposureWatch;
 
 // What the main window takes from outside: the time sources, the regional settings,
@@ -101,6 +102,10 @@ public:
     void actAboutExecute(QObject* Sender);
     void actHelpOnlineExecute(QObject* Sender);
     void actWebsiteExecute(QObject* Sender);
+    // Registers the global keys while Option ▸ Global Shortcuts is checked.
+    void actGlobalShortcutsExecute(QObject* Sender);
+    // Checks Option ▸ Global Shortcuts, as the command line asks.
+    void TurnOnGlobalShortcuts();
 
     void lmClocksMouseDownIndicator(int Row, int Col);
     void ArrangeWatches();
@@ -149,12 +154,16 @@ private:
     // Runs a command of the command table; one for a single watch takes the watch
     // number from the sender's Tag.
     void RunCommand(TCommand command, QObject* Sender);
+    // Runs a command as choosing its menu item would, and nothing while the item cannot be
+    // chosen: the command message and the global keys.
+    void RunCommandCall(const TCommandRow& row, int watch);
 
     TfrmMainDependencies deps_;
     WatchEngine engine_;
     std::unique_ptr<QtTickDispatcher> dispatcher_;
     std::unique_ptr<TThreadTimers> ttTimers_;
     std::unique_ptr<CommandMessageReceiver> commandReceiver_;
+    std::unique_ptr<GlobalKeys> globalKeys_;  // while Option ▸ Global Shortcuts is checked
     TExposureWatch* exposureWatch_ = nullptr;
 
     QWidget* tbMain_ = nullptr;

@@ -108,7 +108,8 @@ QString WindowTitle(std::uint32_t window) {
     return c ? TitleOf(c.get(), window) : QString();
 }
 
-RunningProgram::RunningProgram(bool keepErrors, const QProcessEnvironment& environment) {
+RunningProgram::RunningProgram(bool keepErrors, const QProcessEnvironment& environment,
+                               const QStringList& arguments) {
     const QString copy = folder_.filePath("stopwatch");
     if (!QFile::copy(STOPWATCH_PROGRAM_PATH, copy)) {
         return;
@@ -116,7 +117,7 @@ RunningProgram::RunningProgram(bool keepErrors, const QProcessEnvironment& envir
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(keepErrors ? QProcess::ForwardedOutputChannel
                                               : QProcess::ForwardedChannels);
-    process_.start(copy, {});
+    process_.start(copy, arguments);
     if (!process_.waitForStarted()) {
         return;
     }

@@ -11,10 +11,13 @@
 // own so that the font files it writes beside itself go with that folder.
 class RunningProgram final {
 public:
-    // Starts it, in `environment`, and waits until its main window answers a command. What
-    // it writes to standard error is passed on, or, with `keepErrors`, kept for Errors().
-    explicit RunningProgram(bool keepErrors = false, const QProcessEnvironment& environment =
-                                                         QProcessEnvironment::systemEnvironment());
+    // Starts it with `arguments`, in `environment`, and waits until its main window answers
+    // a command. What it writes to standard error is passed on, or, with `keepErrors`, kept
+    // for Errors().
+    explicit RunningProgram(
+        bool keepErrors = false,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+        const QStringList& arguments = {});
     ~RunningProgram();
     Q_DISABLE_COPY_MOVE(RunningProgram)
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/windows/CommandMessageTarget.h"
+#include "tests/platform/windows/TestWindow.h"
 
 namespace {
 
@@ -26,24 +27,11 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return message >= WM_USER ? kUntaken : DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND CreateTestWindow() {
-    static const ATOM windowClass = [] {
-        WNDCLASSW description{};
-        description.lpfnWndProc = Procedure;
-        description.hInstance = GetModuleHandleW(nullptr);
-        description.lpszClassName = L"CommandMessageTargetTest";
-        return RegisterClassW(&description);
-    }();
-    return CreateWindowExW(0, reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(windowClass)),
-                           L"Target", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-}
-
 class CommandMessageTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window_ = CreateTestWindow();
-        other_ = CreateTestWindow();
+        window_ = CreateTestWindow(Procedure, L"CommandMessageTargetTest");
+        other_ = CreateTestWindow(Procedure, L"CommandMessageTargetTest");
         ASSERT_NE(window_, nullptr);
         ASSERT_NE(other_, nullptr);
         target_ = std::make_unique<CommandMessageTarget>(
@@ -57,13 +45,6 @@ protected:
     void TearDown() override {
         DestroyWindow(window_);
         DestroyWindow(other_);
-    }
-
-    static void Pump() {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            DispatchMessageW(&message);
-        }
     }
 
     HWND window_ = nullptr;
@@ -107,7 +88,7 @@ TEST_F(CommandMessageTargetTest, PostedCodesRunInOrderWhenTheQueueIsRead) {
         ASSERT_TRUE(PostMessageW(window_, WM_USER + 1, static_cast<WPARAM>(code), 0));
     }
     EXPECT_TRUE(codes_.empty());
-    Pump();
+    PumpMessages();
     EXPECT_EQ(codes_, posted);
 }
 

@@ -97,6 +97,7 @@ CommandState CommandStage::State() {
             {"toolbar", Flag(!w.tbMain()->isHidden())},
             {"statusbar", Flag(!w.stbMain()->isHidden())},
             {"autoshow", Flag(w.FindAction("actAutoShowSnapList")->isChecked())},
+            {"global", Flag(w.FindAction("actGlobalShortcuts")->isChecked())},
             {"divisor", QString::number(w.RefreshDivisor())},
             {"alpha", w.property("AlphaBlendValue").toString()},
             {"priority", QString::number(static_cast<int>(w.ttTimers().ThreadPriority()))},

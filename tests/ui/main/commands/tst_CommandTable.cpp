@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "engine/GlobalShortcuts.h"
 #include "font/ReadoutFont.h"
 #include "tests/ui/main/commands/CommandState.h"
 #include "ui/about/ufrmAbout.h"
@@ -36,6 +37,7 @@ private slots:
     void codesRunWhatTheirItemRuns();
     void shortcuts_data();
     void shortcuts();
+    void globalShortcuts();
     void hotKeys_data();
     void hotKeys();
     void toolbarButtons_data();
@@ -146,6 +148,8 @@ void CommandTableTest::menuItems_data() {
                                 << "statusbar=0";
     QTest::newRow("AutoShowSnapshotList1") << "AutoShowSnapshotList1"
                                            << "autoshow=0";
+    QTest::newRow("GlobalShortcuts1") << "GlobalShortcuts1"
+                                      << "global=1";
     QTest::newRow("HelpOnline1") << "HelpOnline1" << QString("pages=") + kHelpPage;
     QTest::newRow("VisitHomeofStopWatch1")
         << "VisitHomeofStopWatch1" << QString("pages=") + kHomePage;
@@ -284,6 +288,27 @@ void CommandTableTest::shortcuts() {
     QCOMPARE(stage_->State(), expected);
 }
 
+// Each global key is the key of the menu item that runs the same command, with Ctrl+Shift
+// added.
+void CommandTableTest::globalShortcuts() {
+    QStringList keys;
+    for (const TGlobalShortcut& shortcut : GlobalShortcutTable()) {
+        const QString name =
+            QString::fromStdString(MenuItemName(CommandRow(shortcut.command), shortcut.watch));
+        const QAction* item = Window().FindMenuItem(name);
+        QVERIFY2(item != nullptr, qPrintable(name));
+        const QString inWindow = item->shortcut().toString(QKeySequence::PortableText);
+        QCOMPARE(QString::fromStdString(GlobalKeyName(shortcut.key)),
+                 inWindow.startsWith("Ctrl+") ? "Ctrl+Shift+" + inWindow.mid(5)
+                                              : "Ctrl+Shift+" + inWindow);
+        keys << inWindow;
+    }
+    // Every key of a watch command has its global key, F9 and Ctrl+9 none.
+    QCOMPARE(keys.join(' '),
+             "F1 F2 F3 F4 F5 F6 F7 F8 F10 F11 F12 Ctrl+1 Ctrl+2 Ctrl+3 Ctrl+4 Ctrl+5 Ctrl+6 "
+             "Ctrl+7 Ctrl+8 Ctrl+0");
+}
+
 void CommandTableTest::hotKeys_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<char>("key");
@@ -396,7 +421,8 @@ void CommandTableTest::menuContents_data() {
     QTest::newRow("Option") << "Option1"
                             << "&Option"
                             << QStringList{"hreadPriority1|&Thread Priority|-", "N6|-|-",
-                                           "AutoShowSnapshotList1|Auto Show Snapshot List|-"};
+                                           "AutoShowSnapshotList1|Auto Show Snapshot List|-",
+                                           "GlobalShortcuts1|Global Shortcuts|-"};
     QTest::newRow("Help") << "Help1"
                           << "&Help"
                           << QStringList{"HelpOnline1|Help &Online|6",
