@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/GlobalShortcuts.h"
@@ -291,12 +292,16 @@ void CommandTableTest::shortcuts() {
 // Each global key is the key of the menu item that runs the same command, with Ctrl+Shift
 // added.
 void CommandTableTest::globalShortcuts() {
+    const QList<CodeItem> codeItems = CodeItems();
     QStringList keys;
     for (const TGlobalShortcut& shortcut : GlobalShortcutTable()) {
-        const QString name =
-            QString::fromStdString(MenuItemName(CommandRow(shortcut.command), shortcut.watch));
-        const QAction* item = Window().FindMenuItem(name);
-        QVERIFY2(item != nullptr, qPrintable(name));
+        // The menu item that the command message's code for the same command chooses.
+        const std::int32_t code = *CommandRow(shortcut.command).code + shortcut.watch;
+        const auto codeItem = std::find_if(codeItems.cbegin(), codeItems.cend(),
+                                           [&](const CodeItem& row) { return row.code == code; });
+        QVERIFY2(codeItem != codeItems.cend(), qPrintable(QString::number(code)));
+        const QAction* item = Window().FindMenuItem(codeItem->item);
+        QVERIFY2(item != nullptr, qPrintable(codeItem->item));
         const QString inWindow = item->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(QString::fromStdString(GlobalKeyName(shortcut.key)),
                  inWindow.startsWith("Ctrl+") ? "Ctrl+Shift+" + inWindow.mid(5)
