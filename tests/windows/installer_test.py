@@ -25,7 +25,8 @@ INSTALLED_FILES = [
     "bin/libwinpthread-1.dll", "bin/platforms/qwindows.dll", "bin/styles/qwindowsvistastyle.dll",
     "share/doc/palvoro-stopwatch/guide.html", "share/doc/palvoro-stopwatch/copyright.txt",
     "share/doc/palvoro-stopwatch/images/main.png", "Uninstall.exe",
-]
+] + [f"bin/translations/qtbase_{language}.qm"
+     for language in ("de", "fr", "es", "it", "pt_BR", "pl", "ja", "zh_CN")]
 
 
 def fail(message: str) -> None:
