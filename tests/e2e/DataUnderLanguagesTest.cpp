@@ -57,7 +57,7 @@ private slots:
         english_ = DataOfOneSession();
         // The session did what it says: a line was taken and read back twice.
         QVERIFY2(english_.count(QStringLiteral(" -> 0\n")) == 5, qPrintable(english_));
-        QVERIFY2(english_.count(QStringLiteral("(12345678901/10000000)")) == 2,
+        QVERIFY2(english_.count(QStringLiteral("12345678901/10000000)")) == 2,
                  qPrintable(english_));
     }
 

@@ -62,7 +62,7 @@ def run(language_env):
                LC_NUMERIC="en_US.UTF-8", LC_TIME="en_US.UTF-8", **language_env)
     proc = subprocess.Popen([program], env=env)
     try:
-        wait_for(lambda: subprocess.run([send, "--timeout", "1", "status", "1"],
+        wait_for(lambda: subprocess.run([send, "--timeout", "1", "status"],
                                         capture_output=True).returncode == 0,
                  "the program answers stopwatch-send")
         app = wait_for(stopwatch_app, "the program on the accessibility bus")
