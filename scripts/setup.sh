@@ -14,6 +14,7 @@ packages=(
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon
     mingw-w64 wine wine64 googletest nsis openbox lintian xclip
+    python3-pefile imagemagick strace
 )
 
 missing=()

@@ -59,10 +59,6 @@
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Copyright (C) the Palvoro Stopwatch authors</source>
-        <translation>Copyright (C) los autores de Palvoro Stopwatch</translation>
-    </message>
-    <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
         <translation>Sitio web: %1</translation>

@@ -59,10 +59,6 @@
         <translation>Versione %1</translation>
     </message>
     <message>
-        <source>Copyright (C) the Palvoro Stopwatch authors</source>
-        <translation>Copyright (C) gli autori di Palvoro Stopwatch</translation>
-    </message>
-    <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
         <translation>Sito web: %1</translation>

@@ -59,10 +59,6 @@
         <translation>バージョン %1</translation>
     </message>
     <message>
-        <source>Copyright (C) the Palvoro Stopwatch authors</source>
-        <translation>Copyright (C) Palvoro Stopwatch の作者</translation>
-    </message>
-    <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
         <translation>Web サイト: %1</translation>

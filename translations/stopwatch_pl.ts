@@ -59,10 +59,6 @@
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <source>Copyright (C) the Palvoro Stopwatch authors</source>
-        <translation>Copyright (C) autorzy programu Palvoro Stopwatch</translation>
-    </message>
-    <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
         <translation>Strona WWW: %1</translation>

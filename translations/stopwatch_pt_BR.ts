@@ -59,10 +59,6 @@
         <translation>Versão %1</translation>
     </message>
     <message>
-        <source>Copyright (C) the Palvoro Stopwatch authors</source>
-        <translation>Copyright (C) os autores do Palvoro Stopwatch</translation>
-    </message>
-    <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
         <translation>Site: %1</translation>

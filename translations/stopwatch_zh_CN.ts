@@ -59,10 +59,6 @@
         <translation>版本 %1</translation>
     </message>
     <message>
-        <source>Copyright (C) the Palvoro Stopwatch authors</source>
-        <translation>Copyright (C) Palvoro Stopwatch 作者</translation>
-    </message>
-    <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
         <translation>网站：%1</translation>

@@ -1,6 +1,6 @@
-// The least a Qt program on X11 pays to show a live millisecond clock: a bare widget
-// that repaints the time of day every N ms (16 by default). The wake-up measure runs it
-// beside the program as its yardstick.
+// The least a Qt program pays to show a live millisecond clock: a bare widget that
+// repaints the time of day every N ms (16 by default). The wake-up measures run it beside
+// the program as its yardstick; with N = 0 it is an idle window that never repaints by itself.
 #include <QApplication>
 #include <QPainter>
 #include <QTime>
@@ -14,7 +14,9 @@ public:
     explicit ClockText(int intervalMs) {
         resize(240, 60);
         connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        timer_.start(intervalMs);
+        if (intervalMs > 0) {
+            timer_.start(intervalMs);
+        }
     }
 
 protected:
@@ -31,8 +33,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const int interval = argc > 1 ? QString(argv[1]).toInt() : 16;
-    ClockText clock(interval > 0 ? interval : 16);
+    ClockText clock(argc > 1 ? QString(argv[1]).toInt() : 16);
     clock.setWindowTitle("Clock yardstick");
     clock.show();
     return QApplication::exec();

@@ -6,7 +6,8 @@
 
 // Windows: the user picks the folder when installing, so the program learns it from the
 // installer's registry key (for all users or for this one), which names the folder that
-// holds bin/ and the guide.
+// holds bin/ and the guide. The guide lies beside bin/ wherever the folder is: installed,
+// copied elsewhere, or the build tree, which has the installed layout.
 
 namespace {
 
@@ -53,6 +54,7 @@ bool RunsInstalled(const std::string& exeFolder) {
 }
 
 std::string UserGuidePath(const std::string& exeFolder) {
-    const std::string folder = InstallFolderOf(exeFolder);
-    return folder.empty() ? STOPWATCH_SOURCE_GUIDE : folder + "/" + STOPWATCH_GUIDE;
+    // The folder above bin/; Qt gives `exeFolder` absolute, with either separator.
+    const std::string bin = exeFolder.substr(0, exeFolder.find_last_not_of("/\\") + 1);
+    return bin.substr(0, bin.find_last_of("/\\")) + "/" + STOPWATCH_GUIDE;
 }

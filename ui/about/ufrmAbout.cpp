@@ -34,9 +34,10 @@ constexpr int kMemoMargin = 2;
 
 QString InfoText() {
     QStringList lines{
-        QStringLiteral("Palvoro Stopwatch "),
-        TfrmAbout::tr("Version %1").arg(QStringLiteral("0.8.1125")),
-        TfrmAbout::tr("Copyright (C) the Palvoro Stopwatch authors"),
+        QStringLiteral(STOPWATCH_PRODUCT " "),
+        TfrmAbout::tr("Version %1").arg(QStringLiteral(STOPWATCH_VERSION)),
+        // The notice as the license and the version resource give it, in every language.
+        QStringLiteral(STOPWATCH_COPYRIGHT),
         QString(),
     };
     // A build without a web site has no address to show.

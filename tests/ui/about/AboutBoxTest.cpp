@@ -190,6 +190,8 @@ private slots:
         const QString host = QStringLiteral(STOPWATCH_WEB_HOST);
         const QStringList lines = f.frmAbout.memInfo()->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), host.isEmpty() ? 5 : 6);
+        // The project's one version, the one the package and the executables carry.
+        QCOMPARE(lines.at(1), QStringLiteral("Version " STOPWATCH_VERSION));
         QCOMPARE(lines.contains(QStringLiteral("Website: ") + host), !host.isEmpty());
         QCOMPARE(lines.last(), QStringLiteral("Email: " STOPWATCH_SUPPORT_EMAIL));
 
