@@ -156,6 +156,174 @@
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
         <translation>No se pudo cambiar la prioridad del hilo; los pulsos siguen en %1.</translation>
     </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>Cronómetro &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>&amp;Iniciar todos</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>Iniciar todos|Iniciar todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>&amp;Pausar todos</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>Pausar todos|Pausar todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>Todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>Parcial de todos|Parcial de todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>&amp;Lista de parciales</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>Ver parciales|Ver los parciales de todos</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Detener todos</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>Detener todos|Detener todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>&amp;Visitar el sitio de Stopwatch</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>Borrar todos los parciales</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>Mostrar la lista de parciales automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>Barra de e&amp;stado</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Transparencia</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualización</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>Muy rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Lento</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>Muy lento</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>&amp;Prioridad del hilo</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>Tiempo crítico</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>Má&amp;xima</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Alta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Baja</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>Míni&amp;ma</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Inactiva</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>&amp;Iniciar/Pausa</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>&amp;Parcial</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

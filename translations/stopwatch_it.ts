@@ -156,6 +156,174 @@
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
         <translation>Impossibile cambiare la priorità del thread; i tick restano a %1.</translation>
     </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>Cronometro &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>&amp;Avvia tutti</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>Avvia tutti|Avvia tutti i cronometri</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>&amp;Pausa tutti</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>Pausa tutti|Mette in pausa tutti i cronometri</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>Tutti i cronometri</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>Intertempo di tutti|Intertempo di tutti i cronometri</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>&amp;Elenco intertempi</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>Vedi intertempi|Vedi gli intertempi di tutti i cronometri</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Ferma tutti</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>Ferma tutti|Ferma tutti i cronometri</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>&amp;Visita il sito di Stopwatch</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>&amp;Guida in linea</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>Cancella tutti gli intertempi</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>Mostra automaticamente l&apos;elenco intertempi</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra degli &amp;strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>Barra di st&amp;ato</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Trasparenza</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ggiornamento</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>Velocissimo</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Veloce</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Lento</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>Lentissimo</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>&amp;Priorità del thread</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>Tempo critico</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>Ma&amp;ssima</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Alta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Bassa</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Minima</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Inattiva</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>&amp;Avvio/Pausa</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>&amp;Intertempo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -156,6 +156,174 @@
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
         <translation>スレッドの優先度を変更できませんでした。現在は %1 で動作しています。</translation>
     </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>ウォッチ &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>すべて開始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>すべて開始|すべてのウォッチを開始</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>すべて一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>すべて一時停止|すべてのウォッチを一時停止</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>すべてのウォッチ</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>すべてスプリット|全ウォッチのスプリットを記録</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>スプリット一覧(&amp;L)</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>スプリット一覧|すべてのウォッチのスプリット一覧を表示</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>すべて停止</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>すべて停止|すべてのウォッチを停止</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>Stopwatch の Web サイト(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>オンライン ヘルプ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>すべてのスプリットを消去</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>スプリット一覧を自動表示</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>ツール バー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>ステータス バー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>透明度(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>更新間隔(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>最速</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>速い(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>標準(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>遅い(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>最遅</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>スレッドの優先度(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>タイム クリティカル</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>最高(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>高(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>標準(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>低(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>最低(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>アイドル(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>開始/一時停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>スプリット(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -156,6 +156,174 @@
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
         <translation>Nie udało się zmienić priorytetu wątku; takty działają z priorytetem %1.</translation>
     </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>Stoper &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>&amp;Uruchom wszystkie</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>Uruchom wszystkie|Uruchom wszystkie stopery</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>&amp;Wstrzymaj wszystkie</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>Wstrzymaj wszystkie|Wstrzymaj wszystkie stopery</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>Wszystkie stopery</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>Międzyczas wszystkich|Międzyczas wszystkich stoperów</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>&amp;Lista międzyczasów</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>Pokaż międzyczasy|Pokaż międzyczasy stoperów</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Zatrzymaj wszystkie</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>Zatrzymaj wszystkie|Zatrzymaj wszystkie stopery</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>&amp;Odwiedź stronę Stopwatch</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>Pomoc o&amp;nline</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>Wyczyść wszystkie międzyczasy</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>Automatycznie pokazuj listę międzyczasów</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Pasek &amp;narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>Pasek &amp;stanu</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Przezroczystość</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Odświeżanie</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>Najszybciej</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Szybko</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Normalnie</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Wolno</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>Najwolniej</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>&amp;Priorytet wątku</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>Krytyczny czasowo</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Najwyższy</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Wysoki</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>N&amp;ormalny</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>Ni&amp;ski</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>Najni&amp;ższy</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Bezczynny</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>&amp;Start/Pauza</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>&amp;Międzyczas</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -156,6 +156,174 @@
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
         <translation>Não foi possível alterar a prioridade da thread; os pulsos seguem em %1.</translation>
     </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>Cronômetro &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>&amp;Iniciar todos</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>Iniciar todos|Iniciar todos os cronômetros</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>&amp;Pausar todos</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>Pausar todos|Pausar todos os cronômetros</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>Todos os cronômetros</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>Parcial de todos|Parcial de todos os cronômetros</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>&amp;Lista de parciais</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>Ver parciais|Ver as parciais de todos os cronômetros</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Parar todos</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>Parar todos|Parar todos os cronômetros</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>&amp;Visitar o site do Stopwatch</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>Ajuda &amp;online</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>Limpar todas as parciais</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>Mostrar a lista de parciais automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>Barra de &amp;status</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Transparência</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Atualização</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>Muito rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Lento</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>Muito lento</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>&amp;Prioridade da thread</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>Tempo crítico</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>Má&amp;xima</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Alta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Baixa</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>Míni&amp;ma</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Ociosa</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>&amp;Iniciar/Pausar</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>&amp;Parcial</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -156,6 +156,174 @@
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
         <translation>无法更改线程优先级；计时仍以“%1”运行。</translation>
     </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>秒表 &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>全部启动(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>全部启动|启动全部秒表</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>全部暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>全部暂停|暂停全部秒表</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>全部秒表</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>全部计次|将全部秒表的计次记入列表</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>计次列表(&amp;L)</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>查看计次|查看全部秒表的计次列表</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>全部停止|停止全部秒表</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>访问 Stopwatch 主页(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>在线帮助(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>清除全部计次</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>自动显示计次列表</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>透明度(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>刷新频率(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>快(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>正常(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>慢(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>线程优先级(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>时间关键</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>最高(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>高(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>正常(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>低(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>最低(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>空闲(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>启动/暂停(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>计次(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

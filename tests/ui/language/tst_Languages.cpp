@@ -54,9 +54,11 @@ struct Shown {
     QString text;
 };
 
+// A hint as the source writes it, "tooltip|status text"; none where no status text is set
+// (an action's tooltip then defaults to its text).
 QString Hint(const QObject* object) {
-    const QString tip = object->property("toolTip").toString();
-    return tip.isEmpty() ? QString() : tip + '|' + object->property("statusTip").toString();
+    const QString status = object->property("statusTip").toString();
+    return status.isEmpty() ? QString() : object->property("toolTip").toString() + '|' + status;
 }
 
 // Every text of the windows that a catalogue translates: menus and their items, hints,
@@ -88,6 +90,29 @@ QList<Shown> ShownTexts(Windows& w) {
 
 // Texts told apart for the translator where the same English means two things.
 const char* const kDisambiguations[] = {"", "refresh rate", "thread priority"};
+
+// What the catalogue makes of an English text: its translations under each disambiguation,
+// or, for a text made from a pattern and a number ("Watch &1"), the pattern's ("Watch &%1").
+QStringList Translations(const QTranslator& catalogue, const Shown& english) {
+    QStringList found;
+    const auto look = [&](const QString& source, const QString& number) {
+        for (const char* disambiguation : kDisambiguations) {
+            const QString text = catalogue.translate(qPrintable(english.context),
+                                                     qPrintable(source), disambiguation);
+            if (!text.isEmpty()) {
+                found << (number.isEmpty() ? text : text.arg(number));
+            }
+        }
+    };
+    look(english.text, {});
+    static const QRegularExpression kNumber(QStringLiteral("\\d+"));
+    if (const QRegularExpressionMatch number = kNumber.match(english.text); number.hasMatch()) {
+        look(QString(english.text)
+                 .replace(number.capturedStart(), number.capturedLength(), QStringLiteral("%1")),
+             number.captured());
+    }
+    return found;
+}
 
 QString WithoutMnemonic(QString text) {
     // "表示(&V)" shows "表示(V)"; "&Start" shows "Start".
@@ -163,14 +188,7 @@ private slots:
         for (qsizetype i = 0; i < shown.size(); ++i) {
             const Shown& english = english_[i];
             QCOMPARE(shown[i].where, english.where);
-            QStringList candidates;
-            for (const char* disambiguation : kDisambiguations) {
-                const QString text = catalogue.translate(qPrintable(english.context),
-                                                         qPrintable(english.text), disambiguation);
-                if (!text.isEmpty()) {
-                    candidates << text;
-                }
-            }
+            const QStringList candidates = Translations(catalogue, english);
             if (candidates.isEmpty()) {
                 // Captions such as "#1" and "100%" are no words: they stay as they are.
                 QCOMPARE(shown[i].text, english.text);
