@@ -180,8 +180,7 @@ void TfrmMain::CreateCommands() {
         }
     }
     for (const ActionRow& row : kActions) {
-        addAction(row, QString::fromUtf8(row.name), row.tag, tr(row.caption),
-                  row.shortcut);
+        addAction(row, QString::fromUtf8(row.name), row.tag, tr(row.caption), row.shortcut);
     }
 
     // The items that run a command of the command table carry the table's names.
