@@ -14,6 +14,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/window/QuietMemoryReturn.h"
 #include "platform/window/WebBrowser.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/main/ufrmMain.h"
@@ -26,9 +27,12 @@
 namespace {
 
 QMessageBox::StandardButton AskQuit(QWidget* owner) {
-    return QMessageBox::question(owner, "Information", "Are you sure to quit this application?",
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                 QMessageBox::Yes);
+    //: Title of the quit question.
+    const QString title = QCoreApplication::translate("TfrmMain", "Information");
+    return QMessageBox::question(
+        owner, title,
+        QCoreApplication::translate("TfrmMain", "Are you sure to quit this application?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
 }
 
 void StartSystemMove(QWidget* window) {
@@ -65,6 +69,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral(STOPWATCH_APP_ID),
         QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kMiddleImageSize))));
     InstallReadoutFont();
+    // Before the first window: each takes its texts when it is made.
+    InstallLanguage(QLocale::system().uiLanguages());
 
     int result = 0;
     {

@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools qt6-translations-l10n
     libx11-dev libxcb1-dev libxcb-xtest0-dev libsystemd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool libglib2.0-bin
-    fonts-dejavu-core locales
+    fonts-dejavu-core fonts-wqy-microhei locales
     python3 python3-fonttools python3-dbus
     librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon

@@ -12,44 +12,9 @@ import time
 
 import pyatspi
 
+from atspi_support import check, finish, nodes, stopwatch_app, wait_for
+
 program, send = sys.argv[1], sys.argv[2]
-failures = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def wait_for(probe, what, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} within {seconds} s")
-
-
-def stopwatch_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Stopwatch":
-            return app
-    return None
-
-
-def nodes(app):
-    """Every node of the tree as (role name, name, node)."""
-    found = []
-    stack = [app]
-    while stack:
-        node = stack.pop()
-        found.append((node.getRoleName(), node.name, node))
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return found
 
 
 def named(app, role, name):
@@ -112,6 +77,4 @@ finally:
     proc.kill()
     proc.wait()
 
-if failures:
-    sys.exit(f"{len(failures)} checks failed")
-print("accessibility tree: all checks passed")
+finish("accessibility tree: all checks passed")

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The Windows installer under Wine, without a display (Wine's null driver).
 
-installer_test.py INSTALLER WINEPREFIX
+installer_test.py INSTALLER WINEPREFIX LANGUAGE...
 
 Installs silently (/S) into a new prefix, checks the files, the Start menu shortcut and the
 Uninstall entry; starts the installed program and drives it with the installed
 stopwatch-send.exe; checks that the program wrote nothing into its folder; uninstalls silently
-and checks that nothing the installer put there is left.
+and checks that nothing the installer put there is left. Qt's catalogue of each LANGUAGE
+("de", "pt_BR") must be installed beside the program.
 """
 import os
 import shutil
@@ -34,9 +35,11 @@ def fail(message: str) -> None:
 
 
 def main() -> None:
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
     installer, prefix = Path(sys.argv[1]), Path(sys.argv[2])
+    installed_files = INSTALLED_FILES + [f"bin/translations/qtbase_{language}.qm"
+                                         for language in sys.argv[3:]]
     shutil.rmtree(prefix, ignore_errors=True)
     prefix.mkdir(parents=True)
     env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
@@ -61,7 +64,7 @@ def main() -> None:
         print(f"installed in {time.monotonic() - started:.1f} s")
 
         folder = prefix / "drive_c/Program Files/Stopwatch"
-        missing = [name for name in INSTALLED_FILES if not (folder / name).is_file()]
+        missing = [name for name in installed_files if not (folder / name).is_file()]
         if missing:
             fail(f"not installed: {missing}")
         shortcuts = list((prefix / "drive_c").rglob("Start Menu/Programs/Stopwatch/Stopwatch.lnk"))

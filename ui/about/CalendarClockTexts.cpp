@@ -25,13 +25,13 @@ std::int32_t MicrosecondReadout(double now) {
     return static_cast<std::int32_t>(1'000'000 + microseconds % 1'000'000);
 }
 
-std::string DateCaption(double now) {
+std::string IsoDateText(double now) {
     std::uint16_t year = 0;
     std::uint16_t month = 0;
     std::uint16_t day = 0;
     DecodeDate(now, year, month, day);
     char text[32];
-    std::snprintf(text, sizeof text, "DATE %04u-%02u-%02u", unsigned{year}, unsigned{month},
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{year}, unsigned{month},
                   unsigned{day});
     return text;
 }

@@ -14,8 +14,8 @@ std::int64_t WholeSeconds(double now);
 // A whole millisecond reads exactly: 250 ms gives 1,250,000.
 std::int32_t MicrosecondReadout(double now);
 
-// "DATE YYYY-MM-DD".
-std::string DateCaption(double now);
+// "YYYY-MM-DD".
+std::string IsoDateText(double now);
 
 // Day of the year and days in the year: "60/366".
 std::string DayOfYearCaption(double now);

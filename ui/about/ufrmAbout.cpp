@@ -10,9 +10,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
-#include <string_view>
 
 #include "calendar/Calendar.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/WindowFont.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ClickFilter.h"
@@ -35,15 +35,18 @@ constexpr int kMemoMargin = 2;
 QString InfoText() {
     QStringList lines{
         QStringLiteral(STOPWATCH_PRODUCT " "),
-        QStringLiteral("Version " STOPWATCH_VERSION),
+        TfrmAbout::tr("Version %1").arg(QStringLiteral(STOPWATCH_VERSION)),
+        // The notice as the license and the version resource give it, in every language.
         QStringLiteral(STOPWATCH_COPYRIGHT),
         QString(),
     };
     // A build without a web site has no address to show.
     if (const QString host = QStringLiteral(STOPWATCH_WEB_HOST); !host.isEmpty()) {
-        lines << QStringLiteral("Website: ") + host;
+        //: %1 is the product's web address.
+        lines << TfrmAbout::tr("Website: %1").arg(host);
     }
-    lines << QStringLiteral("Email: ") + QStringLiteral(STOPWATCH_SUPPORT_EMAIL);
+    //: %1 is the support e-mail address.
+    lines << TfrmAbout::tr("Email: %1").arg(QStringLiteral(STOPWATCH_SUPPORT_EMAIL));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -56,9 +59,11 @@ QPixmap ApplicationIcon() {
     return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
 }
 
+// The short name of the day as the windows' language writes it ("Fri" in English).
 QString WeekdayText(double now) {
-    const std::string_view name = WeekdayName(now);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    // Monday is day 1 to Qt, Sunday to the calendar.
+    const int monday = (SundayWeekday(now) + 5) % 7 + 1;
+    return InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -69,7 +74,7 @@ TfrmAbout::TfrmAbout(IAboutClockHost& clockHost)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       clockHost_(clockHost) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
@@ -88,13 +93,13 @@ TfrmAbout::~TfrmAbout() {
 void TfrmAbout::CreateControls() {
     Image1_ = new QLabel(this);
     Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->setAccessibleName(QStringLiteral("Stopwatch icon"));
+    Image1_->setAccessibleName(tr("Stopwatch icon"));
     Image1_->setGeometry(16, 4, 37, 37);
     Image1_->setAlignment(Qt::AlignCenter);
 
     memInfo_ = new QTextEdit(this);
     memInfo_->setObjectName(QStringLiteral("memInfo"));
-    memInfo_->setAccessibleName(QStringLiteral("About Stopwatch"));
+    memInfo_->setAccessibleName(tr("About Stopwatch"));
     memInfo_->setGeometry(16, 72, 325, 85);
     memInfo_->setFrameShape(QFrame::NoFrame);
     memInfo_->setReadOnly(true);
@@ -112,7 +117,7 @@ void TfrmAbout::CreateControls() {
     memInfo_->setPalette(window);
     memInfo_->setPlainText(InfoText());
 
-    Button1_ = new QPushButton(QStringLiteral("&OK"), this);
+    Button1_ = new QPushButton(tr("&OK"), this);
     Button1_->setObjectName(QStringLiteral("Button1"));
     Button1_->setGeometry(148, 168, 75, 22);
     // Enter clicks the default button; Esc rejects the dialog, which hides it as well.
@@ -145,10 +150,12 @@ void TfrmAbout::SetUpClock() {
     fraClock_->SSC()->SetSegmentColor(clLime);
     TfraClock* clock = fraClock_;
     clock->SSC()->SetAccessibleText([clock] {
-        return QStringLiteral("time of day %1, %2 µs")
+        //: Read by screen readers: %1 the time of day, %2 the microseconds.
+        return tr("time of day %1, %2 µs")
             .arg(clock->SSC()->ShownText(), clock->MicrosecondsText());
     });
-    week->SetAccessibleText([week] { return QStringLiteral("week %1").arg(week->ShownText()); });
+    //: The calendar week's number.
+    week->SetAccessibleText([week] { return tr("week %1").arg(week->ShownText()); });
 
     auto* clicks = new TClickFilter(this, [this](QObject* sender) { SSC1Click(sender); });
     for (QObject* control : std::initializer_list<QObject*>{
@@ -187,7 +194,8 @@ void TfrmAbout::SetAlphaBlendValue(int alpha) {
 void TfrmAbout::ShowDate(double now) {
     // Labels and readouts ignore the texts and values they already show, so setting
     // them on every tick of the second costs no repaint.
-    fraClock_->lblDay()->setText(QString::fromStdString(DateCaption(now)));
+    //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
+    fraClock_->lblDay()->setText(tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))));
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
     fraClock_->lblSeq()->setText(WeekdayText(now));
     fraClock_->SSI()->SetValue(IsoWeekNumber(now));

@@ -130,31 +130,31 @@ void TfraClock::NameForWatch(int watch) {
     watch_ = watch;
     const QString n = QString::number(watch);
     SSC_->SetAccessibleText([this, n] {
-        return QStringLiteral("watch %1 elapsed %2, %3 µs")
-            .arg(n, SSC_->ShownText(), MicrosecondsText());
+        //: Read by screen readers: %2 the time shown, %3 the microseconds.
+        return tr("watch %1 elapsed %2, %3 µs").arg(n, SSC_->ShownText(), MicrosecondsText());
     });
-    DMT_->SetAccessibleText([this, n] {
-        return QStringLiteral("watch %1 microseconds %2").arg(n, MicrosecondsText());
-    });
-    SSI_->SetAccessibleText([n] { return QStringLiteral("watch %1").arg(n); });
-    btnStop_->setAccessibleName(QStringLiteral("Stop watch %1").arg(n));
-    btnSnap_->setAccessibleName(QStringLiteral("Snapshot watch %1").arg(n));
+    DMT_->SetAccessibleText(
+        [this, n] { return tr("watch %1 microseconds %2").arg(n, MicrosecondsText()); });
+    SSI_->SetAccessibleText([n] { return tr("watch %1").arg(n); });
+    //: Button: stops watch %1 (a verb).
+    btnStop_->setAccessibleName(tr("Stop watch %1").arg(n));
+    //: Button: takes a snapshot of watch %1 (a verb).
+    btnSnap_->setAccessibleName(tr("Snapshot watch %1").arg(n));
     NameStartButton();
-    lblDay_->setAccessibleDescription(QStringLiteral("watch %1 days").arg(n));
-    lblSeq_->setAccessibleDescription(QStringLiteral("watch %1 snapshot count").arg(n));
-    lblLast_->setAccessibleDescription(QStringLiteral("watch %1 last snapshot").arg(n));
-    lblDiff_->setAccessibleDescription(
-        QStringLiteral("watch %1 difference from the first snapshot").arg(n));
+    lblDay_->setAccessibleDescription(tr("watch %1 days").arg(n));
+    lblSeq_->setAccessibleDescription(tr("watch %1 snapshot count").arg(n));
+    lblLast_->setAccessibleDescription(tr("watch %1 last snapshot").arg(n));
+    lblDiff_->setAccessibleDescription(tr("watch %1 difference from the first snapshot").arg(n));
 }
 
 void TfraClock::NameStartButton() {
     if (watch_ == 0) {
         return;
     }
-    btnStart_->setAccessibleName((startGlyph_ == TStartGlyph::Pause
-                                      ? QStringLiteral("Pause watch %1")
-                                      : QStringLiteral("Start watch %1"))
-                                     .arg(watch_));
+    //: Buttons: pause or start watch %1 (verbs).
+    btnStart_->setAccessibleName(
+        (startGlyph_ == TStartGlyph::Pause ? tr("Pause watch %1") : tr("Start watch %1"))
+            .arg(watch_));
 }
 
 void TfraClock::SetPanelMouseDown(TMouseDownHandler handler) {

@@ -52,27 +52,27 @@ QIcon CommandIcon(int index) {
 // In the list's order. Per-watch rows are expanded for watches 1..8 below.
 // clang-format off
 const ActionRow kPerWatchActions[] = {
-    {"actStartWatch%1",     0, "Start",    "Watch &%1",                4,  {},               "",                                                                  false, TCommand::StartPause},
-    {"actSnapshot%1",       0, "Snapshot", "Watch &%1",                3,  {},               "",                                                                  false, TCommand::Snap},
+    {"actStartWatch%1",     0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "Watch &%1"),                4,  {},               "",                                                                                                false, TCommand::StartPause},
+    {"actSnapshot%1",       0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Watch &%1"),                3,  {},               "",                                                                                                false, TCommand::Snap},
 };
 
 const ActionRow kActions[] = {
-    {"actStartAll",         0, "Start",    "&Start All",               0,  Key(Qt::Key_F10), "Start all|Start all Stopwatch",                                     false, TCommand::StartAll},
-    {"actPauseAll",         0, "Start",    "&Pause All",               1,  {},               "Pause all Stopwatch|Pause all Stopwatch",                           false, TCommand::PauseAll},
-    {"actSnapshotAll",      0, "Snapshot", "Watch All",                3,  {},               "Snapshot all|Get all time snapshot to list",                        false, TCommand::SnapAll},
-    {"actExit",             0, "File",     "&Exit",                    -1, {},               "",                                                                  false, &TfrmMain::actExitExecute},
-    {"actViewSnapshot",     0, "Snapshot", "Snapshot &List",           5,  {},               "View time Snapshot list|View time Snapshot list of all Stopwatch", false, TCommand::ShowSnapshotList},
-    {"actStopAll",          0, "Start",    "Stop All",                 2,  {},               "Stop all|Stop all Stopwatch",                                       false, TCommand::StopAll},
-    {"actAbout",            0, "Help",     "&About...",                -1, {},               "",                                                                  false, &TfrmMain::actAboutExecute},
-    {"actWebsite",          0, "Help",     "&Visit Home of Stopwatch", 7,  {},               "",                                                                  false, &TfrmMain::actWebsiteExecute},
-    {"actHelpOnline",       0, "Help",     "Help &Online",             6,  {},               "",                                                                  false, &TfrmMain::actHelpOnlineExecute},
-    {"actClearAllSnapshot", 0, "Snapshot", "Clear All Snapshot",       -1, {},               "",                                                                  false, TCommand::ClearAllSnapshots},
-    {"actAutoShowSnapList", 0, "",         "Auto Show Snapshot List",  -1, {},               "",                                                                  true,  &TfrmMain::actAutoShowSnapListExecute},
-    {"actViewToolbar",      0, "Snapshot", "&Toolbar",                 -1, {},               "",                                                                  true,  &TfrmMain::actViewToolbarExecute},
-    {"actViewStatusbar",    0, "Snapshot", "&Statusbar",               -1, {},               "",                                                                  true,  &TfrmMain::actViewStatusbarExecute},
-    {"actTransparent",      0, "",         "&Transparent",             -1, {},               "",                                                                  false, &TfrmMain::actTransparentExecute},
-    {"actRefreshFreq",      0, "",         "&Refresh",                 -1, {},               "",                                                                  false, &TfrmMain::actRefreshFreqExecute},
-    {"actGlobalShortcuts",  0, "",         "Global Shortcuts",         -1, {},               "",                                                                  true,  &TfrmMain::actGlobalShortcutsExecute},
+    {"actStartAll",         0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "&Start All"),               0,  Key(Qt::Key_F10), QT_TRANSLATE_NOOP("TfrmMain", "Start all|Start all Stopwatch"),                                    false, TCommand::StartAll},
+    {"actPauseAll",         0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "&Pause All"),               1,  {},               QT_TRANSLATE_NOOP("TfrmMain", "Pause all Stopwatch|Pause all Stopwatch"),                          false, TCommand::PauseAll},
+    {"actSnapshotAll",      0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Watch All"),                3,  {},               QT_TRANSLATE_NOOP("TfrmMain", "Snapshot all|Get all time snapshot to list"),                       false, TCommand::SnapAll},
+    {"actExit",             0, "File",     QT_TRANSLATE_NOOP("TfrmMain", "&Exit"),                    -1, {},               "",                                                                                                false, &TfrmMain::actExitExecute},
+    {"actViewSnapshot",     0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Snapshot &List"),           5,  {},               QT_TRANSLATE_NOOP("TfrmMain", "View time Snapshot list|View time Snapshot list of all Stopwatch"), false, TCommand::ShowSnapshotList},
+    {"actStopAll",          0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "Stop All"),                 2,  {},               QT_TRANSLATE_NOOP("TfrmMain", "Stop all|Stop all Stopwatch"),                                      false, TCommand::StopAll},
+    {"actAbout",            0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "&About..."),                -1, {},               "",                                                                                                false, &TfrmMain::actAboutExecute},
+    {"actWebsite",          0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "&Visit Home of Stopwatch"), 7,  {},               "",                                                                                                false, &TfrmMain::actWebsiteExecute},
+    {"actHelpOnline",       0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "Help &Online"),             6,  {},               "",                                                                                                false, &TfrmMain::actHelpOnlineExecute},
+    {"actClearAllSnapshot", 0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Clear All Snapshot"),       -1, {},               "",                                                                                                false, TCommand::ClearAllSnapshots},
+    {"actAutoShowSnapList", 0, "",         QT_TRANSLATE_NOOP("TfrmMain", "Auto Show Snapshot List"),  -1, {},               "",                                                                                                true,  &TfrmMain::actAutoShowSnapListExecute},
+    {"actViewToolbar",      0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "&Toolbar"),                 -1, {},               "",                                                                                                true,  &TfrmMain::actViewToolbarExecute},
+    {"actViewStatusbar",    0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "&Statusbar"),               -1, {},               "",                                                                                                true,  &TfrmMain::actViewStatusbarExecute},
+    {"actTransparent",      0, "",         QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"),             -1, {},               "",                                                                                                false, &TfrmMain::actTransparentExecute},
+    {"actRefreshFreq",      0, "",         QT_TRANSLATE_NOOP("TfrmMain", "&Refresh"),                 -1, {},               "",                                                                                                false, &TfrmMain::actRefreshFreqExecute},
+    {"actGlobalShortcuts",  0, "",         QT_TRANSLATE_NOOP("TfrmMain", "Global Shortcuts"),         -1, {},               "",                                                                                                true,  &TfrmMain::actGlobalShortcutsExecute},
 };
 // clang-format on
 
@@ -89,10 +89,16 @@ struct MenuRow {
     std::vector<ItemRow> items;
 };
 
+// A text and what tells it apart for the translator where the same English means two things.
+struct Caption {
+    const char* source;
+    const char* disambiguation;
+};
+
 struct RadioRow {
     const char* name;
     int tag;
-    const char* caption;
+    Caption caption;
 };
 
 struct RadioMenu {
@@ -105,35 +111,35 @@ struct RadioMenu {
 };
 
 // clang-format off
-const RadioMenu kRefresh{"Refresh1", "&Refresh", &TfrmMain::actRefreshFreqExecute, 7, {
-    {"mnuR1", 1, "Fastest"},
-    {"mnuR2", 3, "&Fast"},
-    {"mnuR3", 7, "&Normal"},
-    {"mnuR4", 15, "&Slow"},
-    {"mnuR5", 31, "Slowest"},
+const RadioMenu kRefresh{"Refresh1", QT_TRANSLATE_NOOP("TfrmMain", "&Refresh"), &TfrmMain::actRefreshFreqExecute, 7, {
+    {"mnuR1", 1, QT_TRANSLATE_NOOP3("TfrmMain", "Fastest", "refresh rate")},
+    {"mnuR2", 3, QT_TRANSLATE_NOOP3("TfrmMain", "&Fast", "refresh rate")},
+    {"mnuR3", 7, QT_TRANSLATE_NOOP3("TfrmMain", "&Normal", "refresh rate")},
+    {"mnuR4", 15, QT_TRANSLATE_NOOP3("TfrmMain", "&Slow", "refresh rate")},
+    {"mnuR5", 31, QT_TRANSLATE_NOOP3("TfrmMain", "Slowest", "refresh rate")},
 }};
 
-const RadioMenu kTransparent{"ransparent1", "&Transparent", &TfrmMain::actTransparentExecute, 100, {
-    {"mnu100", 100, "100%"},
-    {"mnu90", 90, "90%"},
-    {"mnu80", 80, "80%"},
-    {"mnu70", 70, "70%"},
-    {"mnu60", 60, "60%"},
-    {"mnu50", 50, "50%"},
-    {"mnu40", 40, "40%"},
-    {"mnu30", 30, "30%"},
-    {"mnu20", 20, "20%"},
-    {"mnu10", 10, "10%"},
+const RadioMenu kTransparent{"ransparent1", QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"), &TfrmMain::actTransparentExecute, 100, {
+    {"mnu100", 100, {"100%", ""}},
+    {"mnu90", 90, {"90%", ""}},
+    {"mnu80", 80, {"80%", ""}},
+    {"mnu70", 70, {"70%", ""}},
+    {"mnu60", 60, {"60%", ""}},
+    {"mnu50", 50, {"50%", ""}},
+    {"mnu40", 40, {"40%", ""}},
+    {"mnu30", 30, {"30%", ""}},
+    {"mnu20", 20, {"20%", ""}},
+    {"mnu10", 10, {"10%", ""}},
 }};
 
-const RadioMenu kThreadPriority{"hreadPriority1", "&Thread Priority", &TfrmMain::mnuT2Click, std::nullopt, {
-    {"mnuT6", 6, "Time Critical"},
-    {"mnuT0", 0, "H&ighest"},
-    {"mnuT1", 1, "&Higher"},
-    {"mnuT2", 2, "&Normal"},
-    {"mnuT3", 3, "&Lower"},
-    {"mnuT4", 4, "L&owest"},
-    {"mnuT5", 5, "&Idle"},
+const RadioMenu kThreadPriority{"hreadPriority1", QT_TRANSLATE_NOOP("TfrmMain", "&Thread Priority"), &TfrmMain::mnuT2Click, std::nullopt, {
+    {"mnuT6", 6, QT_TRANSLATE_NOOP3("TfrmMain", "Time Critical", "thread priority")},
+    {"mnuT0", 0, QT_TRANSLATE_NOOP3("TfrmMain", "H&ighest", "thread priority")},
+    {"mnuT1", 1, QT_TRANSLATE_NOOP3("TfrmMain", "&Higher", "thread priority")},
+    {"mnuT2", 2, QT_TRANSLATE_NOOP3("TfrmMain", "&Normal", "thread priority")},
+    {"mnuT3", 3, QT_TRANSLATE_NOOP3("TfrmMain", "&Lower", "thread priority")},
+    {"mnuT4", 4, QT_TRANSLATE_NOOP3("TfrmMain", "L&owest", "thread priority")},
+    {"mnuT5", 5, QT_TRANSLATE_NOOP3("TfrmMain", "&Idle", "thread priority")},
 }};
 // clang-format on
 
@@ -169,7 +175,7 @@ void TfrmMain::CreateCommands() {
         if (row.image >= 0) {
             action->setIcon(CommandIcon(row.image));
         }
-        ApplyHint(action, QString::fromUtf8(row.hint));
+        ApplyHint(action, tr(row.hint));
         action->setCheckable(row.autoCheck);
         action->setChecked(row.autoCheck);
         if (const auto* command = std::get_if<TCommand>(&row.runs)) {
@@ -189,12 +195,11 @@ void TfrmMain::CreateCommands() {
             const QKeySequence shortcut = name.startsWith("actStartWatch")
                                               ? Key(static_cast<Qt::Key>(Qt::Key_F1 + n - 1))
                                               : Key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n));
-            addAction(row, name, n, QString::fromUtf8(row.caption).arg(n), shortcut);
+            addAction(row, name, n, tr(row.caption).arg(n), shortcut);
         }
     }
     for (const ActionRow& row : kActions) {
-        addAction(row, QString::fromUtf8(row.name), row.tag, QString::fromUtf8(row.caption),
-                  row.shortcut);
+        addAction(row, QString::fromUtf8(row.name), row.tag, tr(row.caption), row.shortcut);
     }
     // Keys that reach the program from every other one are a choice the user makes.
     FindAction("actGlobalShortcuts")->setChecked(false);
@@ -225,23 +230,23 @@ void TfrmMain::CreateCommands() {
     });
     // clang-format on
     const std::vector<MenuRow> menus = {
-        {"Watch1", "&Start/Pause", startItems},
-        {"Snapshot1", "S&napshot", snapItems},
+        {"Watch1", tr("&Start/Pause"), startItems},
+        {"Snapshot1", tr("S&napshot"), snapItems},
         {"View1",
-         "&View",
+         tr("&View"),
          {{"oolbar1", "actViewToolbar", {}},
           {"Statusbar1", "actViewStatusbar", {}},
           {"N7", "-", {}},
           {"Refresh1", "", {}},
           {"ransparent1", "", {}}}},
         {"Option1",
-         "&Option",
+         tr("&Option"),
          {{"hreadPriority1", "", {}},
           {"N6", "-", {}},
           {"AutoShowSnapshotList1", "actAutoShowSnapList", {}},
           {"GlobalShortcuts1", "actGlobalShortcuts", {}}}},
         {"Help1",
-         "&Help",
+         tr("&Help"),
          {{"HelpOnline1", "actHelpOnline", {}},
           {"VisitHomeofStopWatch1", "actWebsite", {}},
           {"N3", "-", {}},
@@ -260,12 +265,12 @@ void TfrmMain::CreateCommands() {
     };
 
     auto addRadioMenu = [this, &ownMenuItem](QMenu* parent, const RadioMenu& radio) {
-        QMenu* submenu = parent->addMenu(QString::fromUtf8(radio.caption));
+        QMenu* submenu = parent->addMenu(tr(radio.caption));
         ownMenuItem(submenu->menuAction(), QString::fromUtf8(radio.name));
         auto* group = new QActionGroup(submenu);
         group->setExclusive(true);
         for (const RadioRow& row : radio.items) {
-            QAction* item = submenu->addAction(QString::fromUtf8(row.caption));
+            QAction* item = submenu->addAction(tr(row.caption.source, row.caption.disambiguation));
             ownMenuItem(item, QString::fromUtf8(row.name));
             SetTag(item, row.tag);
             item->setCheckable(true);

@@ -35,9 +35,10 @@ void TfrmMain::ttTimersTimer9(QObject*, std::int64_t ticks) {
     const bool divisorTick = PassedRedrawTick(before, ClockTickCount, RefreshDivisor());
 
     if (divisorTick && LongHintIsEmpty(CurrentHint())) {
+        //: Status bar clock; %1 is the time of day, 14:05:09.123.
         stbMain()->SetPanelText(
-            0, QStringLiteral("Time: ") +
-                   QString::fromStdString(TimeOfDayText(now, Separators().TimeSeparator)));
+            0, tr("Time: %1")
+                   .arg(QString::fromStdString(TimeOfDayText(now, Separators().TimeSeparator))));
     }
 
     if (frmAbout_ == nullptr) {

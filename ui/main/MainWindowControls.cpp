@@ -74,12 +74,14 @@ void TfrmMain::CreateControls() {
     lmClocks_ = new TLedMatrix(1, kWatchCount, panel2);
     lmClocks_->setObjectName("lmClocks");
     lmClocks_->setGeometry(4, 10, 144, 11);
-    ApplyHint(lmClocks_, QString("Show/Hide Stopwatch|Show/Hide Stopwatch"));
-    lmClocks_->setAccessibleName("Show/Hide Stopwatch");
+    //: The toolbar's row of lights, one per watch. A hint is "tooltip|status bar text".
+    ApplyHint(lmClocks_, tr("Show/Hide Stopwatch|Show/Hide Stopwatch"));
+    lmClocks_->setAccessibleName(tr("Show/Hide Stopwatch"));
     connect(lmClocks_, &TLedMatrix::OnMouseDownIndicator, this,
             &TfrmMain::lmClocksMouseDownIndicator);
 
-    GroupBox1_ = new QGroupBox("Watch Group", client);
+    //: Caption of the frame around the watches.
+    GroupBox1_ = new QGroupBox(tr("Watch Group"), client);
     GroupBox1_->setObjectName("GroupBox1");
     GroupBox1_->setGeometry(4, kGroupBoxTopWithToolbar, kGroupBoxWidth, kGroupBoxFrame);
     // Whether a group box keeps a left press or passes it on to the window depends on
@@ -96,7 +98,7 @@ void TfrmMain::CreateControls() {
         panel->resize(kPanelSize);
         panel->SSI()->SetValue(n);
         panel->NameForWatch(n);
-        lmClocks_->SetIndicatorName(0, n - 1, QString("Show watch %1").arg(n));
+        lmClocks_->SetIndicatorName(0, n - 1, tr("Show watch %1").arg(n));
         for (QWidget* button :
              {static_cast<QWidget*>(panel->btnStart()), static_cast<QWidget*>(panel->btnStop()),
               static_cast<QWidget*>(panel->btnSnap())}) {
@@ -115,8 +117,9 @@ void TfrmMain::CreateControls() {
     stbMain_->setObjectName("stbMain");
     stbMain_->setGeometry(0, 0, kClientWidth, kStatusBarHeight);
     stbMain_->AddPanel(0, Qt::AlignLeft);  // start-up gives it what the others leave
-    stbMain_->AddPanel(48, Qt::AlignRight, "HWND");
+    //: Status bar: the label before the window handle, Windows' name for it.
+    stbMain_->AddPanel(48, Qt::AlignRight, tr("HWND"));
     stbMain_->AddPanel(140, Qt::AlignLeft);
-    stbMain_->SetPanelDescription(0, "hint or time of day");
-    stbMain_->SetPanelDescription(2, "window handle");
+    stbMain_->SetPanelDescription(0, tr("hint or time of day"));
+    stbMain_->SetPanelDescription(2, tr("window handle"));
 }

@@ -112,7 +112,8 @@ void TfrmMain::FormCreate() {
     // Where no command could reach the window, its handle would only mislead.
     stbMain_->SetPanelText(2, CommandMessageReceiver::Available()
                                   ? HandleText()
-                                  : "No handle on " + QGuiApplication::platformName());
+                                  //: %1 is the name of Qt's window-system platform.
+                                  : tr("No handle on %1").arg(QGuiApplication::platformName()));
     commandReceiver_ = std::make_unique<CommandMessageReceiver>(winId(), [this](std::int32_t code) {
         WMCommandMessage(code);
         emit CommandMessageArrived();
@@ -260,8 +261,9 @@ void TfrmMain::mnuT2Click(QObject* Sender) {
     QAction* inEffect = CheckPriorityInEffect(*this);
     if (ttTimers_->ThreadPriority() != asked) {
         // Said where hints are said, and kept there like one until the next hint.
-        DisplayHint("The thread priority could not be changed; the ticks run at " +
-                    inEffect->text().remove('&') + ".");
+        //: %1 is the priority in effect, as Option > Thread Priority names it.
+        DisplayHint(tr("The thread priority could not be changed; the ticks run at %1.")
+                        .arg(inEffect->text().remove('&')));
     }
 }
 

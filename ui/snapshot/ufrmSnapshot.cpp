@@ -45,7 +45,7 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
       store_(store),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmSnapshot"));
-    setWindowTitle(QStringLiteral("View Snapshot"));
+    setWindowTitle(tr("View Snapshot"));
     setFont(WindowFont());
     resize(kClientWidth, kClientHeight);
     // Showing it leaves the keyboard alone: the main window comes to the front after every
@@ -59,7 +59,7 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
         page->setObjectName(QStringLiteral("TabSheet%1").arg(w));
         auto* memo = new TSnapshotMemo(page);
         memo->setObjectName(MemoName(w));
-        memo->setAccessibleName(QStringLiteral("Snapshots of watch %1").arg(w));
+        memo->setAccessibleName(tr("Snapshots of watch %1").arg(w));
         memo->installEventFilter(this);
         memos_.push_back(memo);
         auto* fill = new QVBoxLayout(page);
@@ -72,17 +72,20 @@ TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIc
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     Panel1_->setFixedHeight(kPanelHeight);
     Panel1_->installEventFilter(this);
-    connect(AddButton("btnEdit", "&Refresh", 4), &QPushButton::clicked, this,
+    //: Button: reads the snapshot lists anew.
+    connect(AddButton("btnEdit", tr("&Refresh"), 4), &QPushButton::clicked, this,
             &TfrmSnapshot::btnEditClick);
-    connect(AddButton("btnClear", "&Clear", 84), &QPushButton::clicked, this,
+    //: Button: empties the list of the watch shown.
+    connect(AddButton("btnClear", tr("&Clear"), 84), &QPushButton::clicked, this,
             &TfrmSnapshot::btnClearClick);
-    connect(AddButton("btnClearAll", "Clear &All", 164), &QPushButton::clicked, this,
+    //: Button: empties the lists of all watches.
+    connect(AddButton("btnClearAll", tr("Clear &All"), 164), &QPushButton::clicked, this,
             &TfrmSnapshot::btnClearAllClick);
-    btnSave_ = AddButton("btnSave", "&Save", 244);
-    btnOK_ = AddButton("btnOK", "&OK", kOKLeft);
+    btnSave_ = AddButton("btnSave", tr("&Save"), 244);
+    btnOK_ = AddButton("btnOK", tr("&OK"), kOKLeft);
     btnOK_->setDefault(true);
     connect(btnOK_, &QPushButton::clicked, this, &TfrmSnapshot::btnOKClick);
-    btnCancel_ = AddButton("btnCancel", "&Cancel", kCancelLeft);
+    btnCancel_ = AddButton("btnCancel", tr("&Cancel"), kCancelLeft);
     connect(btnCancel_, &QPushButton::clicked, this, &TfrmSnapshot::btnCancelClick);
 
     auto* layout = new QVBoxLayout(this);
@@ -108,8 +111,8 @@ void TfrmSnapshot::FormCreate() {
     btnSave_->setEnabled(false);
 }
 
-QPushButton* TfrmSnapshot::AddButton(const char* name, const char* caption, int left) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), Panel1_);
+QPushButton* TfrmSnapshot::AddButton(const char* name, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, Panel1_);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
     return button;

@@ -48,7 +48,7 @@ protected:
 private:
     void FormCreate();
     bool FormKeyPress(const QKeyEvent& key) const;
-    QPushButton* AddButton(const char* name, const char* caption, int left);
+    QPushButton* AddButton(const char* name, const QString& caption, int left);
     void KeepButtonsAtRightEdge();
 
     ISnapshotStore& store_;

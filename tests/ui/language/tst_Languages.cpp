@@ -1,0 +1,335 @@
+// The windows in every shipped language: the language is chosen from the desktop's list,
+// every text comes from that language's catalogue, every text fits its fixed-size control,
+// and a picture of each window is saved per language.
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTranslator>
+#include <utility>
+
+#include "engine/tick/TThreadTimers.h"
+#include "font/ReadoutFont.h"
+#include "platform/LocalClock.h"
+#include "support/MainWindowRig.h"
+#include "ui/Hint.h"
+#include "ui/InterfaceLanguage.h"
+#include "ui/about/ufrmAbout.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/main/StatusPanelBar.h"
+#include "ui/snapshot/ufrmSnapshot.h"
+
+namespace {
+
+// A day-time value on 31 December 2008: the longest date, on a Wednesday.
+const double kLongDate = EncodeDateTime(2008, 12, 31, 23, 59, 58, 999);
+
+// The three windows as start-up makes them, in whatever language is installed.
+struct Windows {
+    MainWindowRig rig;
+    TfrmSnapshot viewer{rig.frmMain.Engine(), &rig.frmMain, QIcon()};
+    TfrmAbout about{rig.frmMain};
+    Windows() {
+        rig.frmMain.ttTimers().SetEnabled(9, false);
+        rig.localClock.Value = kLongDate;
+        rig.frmMain.AttachWindows(&viewer, &about);
+        about.FormCreate();
+    }
+};
+
+// One text a user reads, where it is, and under which catalogue context it is written.
+struct Shown {
+    QString where;
+    QString context;
+    QString text;
+};
+
+// A hint as the source writes it, "tooltip|status text"; none where no status text is set
+// (an action's tooltip then defaults to its text).
+QString Hint(const QObject* object) {
+    const QString status = object->property("statusTip").toString();
+    return status.isEmpty() ? QString() : object->property("toolTip").toString() + '|' + status;
+}
+
+// Every text of the windows that a catalogue translates: menus and their items, hints,
+// captions, buttons, the status bar's label and the window titles, keyed by object name.
+QList<Shown> ShownTexts(Windows& w) {
+    QList<Shown> shown;
+    const auto add = [&shown](const QString& where, const char* context, const QString& text) {
+        if (!text.isEmpty()) {
+            shown.append({where, QString::fromLatin1(context), text});
+        }
+    };
+    for (const QAction* action : w.rig.frmMain.findChildren<QAction*>()) {
+        add(action->objectName(), "TfrmMain", action->text());
+        add(action->objectName() + " hint", "TfrmMain", Hint(action));
+    }
+    for (const QWidget* widget : w.rig.frmMain.findChildren<QWidget*>()) {
+        add(widget->objectName() + " hint", "TfrmMain", Hint(widget));
+    }
+    add("GroupBox1", "TfrmMain", w.rig.frmMain.findChild<QGroupBox*>("GroupBox1")->title());
+    add("stbMain panel 1", "TfrmMain", w.rig.frmMain.stbMain()->PanelText(1));
+    add("frmSnapshot", "TfrmSnapshot", w.viewer.windowTitle());
+    for (const QPushButton* button : w.viewer.findChildren<QPushButton*>()) {
+        add(button->objectName(), "TfrmSnapshot", button->text());
+    }
+    add("frmAbout", "TfrmAbout", w.about.windowTitle());
+    add("Button1", "TfrmAbout", w.about.Button1()->text());
+    return shown;
+}
+
+// Texts told apart for the translator where the same English means two things.
+const char* const kDisambiguations[] = {"", "refresh rate", "thread priority"};
+
+// What the catalogue makes of an English text: its translations under each disambiguation,
+// or, for a text made from a pattern and a number ("Watch &1"), the pattern's ("Watch &%1").
+QStringList Translations(const QTranslator& catalogue, const Shown& english) {
+    QStringList found;
+    const auto look = [&](const QString& source, const QString& number) {
+        for (const char* disambiguation : kDisambiguations) {
+            const QString text = catalogue.translate(qPrintable(english.context),
+                                                     qPrintable(source), disambiguation);
+            if (!text.isEmpty()) {
+                found << (number.isEmpty() ? text : text.arg(number));
+            }
+        }
+    };
+    look(english.text, {});
+    static const QRegularExpression kNumber(QStringLiteral("\\d+"));
+    if (const QRegularExpressionMatch number = kNumber.match(english.text); number.hasMatch()) {
+        look(QString(english.text)
+                 .replace(number.capturedStart(), number.capturedLength(), QStringLiteral("%1")),
+             number.captured());
+    }
+    return found;
+}
+
+QString WithoutMnemonic(QString text) {
+    // "表示(&V)" shows "表示(V)"; "&Start" shows "Start".
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The widest of the texts in a font, as Qt lays them out (fallback faces included).
+int Widest(const QFontMetrics& metrics, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(WithoutMnemonic(text)));
+    }
+    return widest;
+}
+
+// What a push button's frame and padding take from its width.
+constexpr int kButtonPadding = 8;
+
+}  // namespace
+
+class LanguagesTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(fontFolder_.isValid());
+        QVERIFY(InstallReadoutFontIn(fontFolder_.path().toStdString() + "/"));
+        QVERIFY(QDir().mkpath(QStringLiteral(STOPWATCH_SCREENSHOT_DIR)));
+        // The English of every window, for the windows in other languages to be held against.
+        InstallLanguage({QStringLiteral("en")});
+        Windows english;
+        english_ = ShownTexts(english);
+        QVERIFY(english_.size() > 40);
+    }
+
+    void cleanup() { InstallLanguage({QStringLiteral("C")}); }
+
+    // The desktop's list, first entry first, as QLocale::uiLanguages() gives it.
+    void choosesTheFirstLanguageItSpeaks_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German of Germany") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Simplified Chinese") << QStringList{"zh-Hans-CN"} << "zh_CN";
+        QTest::newRow("Chinese of China") << QStringList{"zh-CN"} << "zh_CN";
+        QTest::newRow("Traditional Chinese, then Japanese")
+            << QStringList{"zh-TW", "ja-JP"} << "ja";
+        QTest::newRow("Dutch, then French") << QStringList{"nl-NL", "fr-FR"} << "fr";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
+        QTest::newRow("C, then Polish") << QStringList{"C", "pl-PL"} << "pl";
+        QTest::newRow("only C") << QStringList{"C"} << "";
+        QTest::newRow("only Dutch") << QStringList{"nl"} << "";
+        QTest::newRow("nothing") << QStringList{} << "";
+    }
+    void choosesTheFirstLanguageItSpeaks() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(ChooseLanguage(uiLanguages), chosen);
+    }
+
+    void everyTextComesFromTheCatalogue_data() { LanguageRows(); }
+    void everyTextComesFromTheCatalogue() {
+        QFETCH(QString, language);
+        QCOMPARE(InstallLanguage({QString(language).replace('_', '-')}), language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/stopwatch_") + language));
+        Windows windows;
+        const QList<Shown> shown = ShownTexts(windows);
+        QCOMPARE(shown.size(), english_.size());
+        int translated = 0;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const Shown& english = english_[i];
+            QCOMPARE(shown[i].where, english.where);
+            const QStringList candidates = Translations(catalogue, english);
+            if (candidates.isEmpty()) {
+                // Captions such as "#1" and "100%" are no words: they stay as they are.
+                QCOMPARE(shown[i].text, english.text);
+            } else {
+                QVERIFY2(candidates.contains(shown[i].text),
+                         qPrintable(
+                             QStringLiteral("%1 shows \"%2\", the catalogue says \"%3\"")
+                                 .arg(english.where, shown[i].text, candidates.join("\" or \""))));
+            }
+            translated += shown[i].text != english.text ? 1 : 0;
+        }
+        // Most texts differ from the English; a few ("&OK", "HWND") are the same words.
+        QVERIFY2(translated > shown.size() * 3 / 4, qPrintable(QString::number(translated)));
+        // Qt's own catalogue answers for the standard buttons of the quit question.
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"));
+        // The About box writes the date's caption and the day as the language does.
+        QCOMPARE(windows.about.fraClock()->lblDay()->text(),
+                 catalogue.translate("TfrmAbout", "DATE %1").arg("2008-12-31"));
+        QCOMPARE(windows.about.fraClock()->lblSeq()->text(),
+                 QLocale(language).standaloneDayName(3, QLocale::ShortFormat));
+    }
+
+    // Every text within its control, at the windows' font: in English and in each language.
+    void textsFitTheirControls_data() {
+        LanguageRows();
+        QTest::newRow("en") << QString("en");
+    }
+    void textsFitTheirControls() {
+        QFETCH(QString, language);
+        InstallLanguage({QString(language).replace('_', '-')});
+        Windows windows;
+        TfrmMain& main = windows.rig.frmMain;
+        main.show();
+        windows.viewer.show();
+        windows.about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.about));
+
+        // The menu bar holds its menus on one row within the window's fixed width.
+        QMenuBar* bar = main.menuBar();
+        for (QAction* menu : bar->actions()) {
+            const QRect place = bar->actionGeometry(menu);
+            QVERIFY2(place.top() == bar->actionGeometry(bar->actions().first()).top() &&
+                         place.right() < bar->width(),
+                     qPrintable(menu->text()));
+        }
+
+        // Status panel 0 shows the time and the long hints: each within the panel, or, where
+        // the English is already wider, no wider than the English. Panels 1 and 2 their texts.
+        StatusPanelBar* status = main.stbMain();
+        const auto room = [status](int panel) {
+            // The text is drawn 2 px in from the panel's frame on either side.
+            const auto* frame =
+                status->findChild<QFrame*>(QStringLiteral("stbMainPanel%1").arg(panel));
+            return std::pair{frame->contentsRect().width() - 2 * 2, frame->fontMetrics()};
+        };
+        const auto [hintRoom, font] = room(0);
+        const QList<Shown> shown = ShownTexts(windows);
+        QCOMPARE(shown.size(), english_.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (!shown[i].where.endsWith(QLatin1String(" hint"))) {
+                continue;
+            }
+            const int width = Widest(font, {LongHint(shown[i].text)});
+            const int english = Widest(font, {LongHint(english_[i].text)});
+            QVERIFY2(width <= std::max(hintRoom, english),
+                     qPrintable(QStringLiteral("%1: \"%2\" %3 px for %4 px")
+                                    .arg(shown[i].where, LongHint(shown[i].text))
+                                    .arg(width)
+                                    .arg(hintRoom)));
+        }
+        const QString time = main.tr("Time: %1").arg("00:00:00.000");
+        QVERIFY2(Widest(font, {time}) <= hintRoom, qPrintable(time));
+        const QStringList panelTexts{status->PanelText(1),
+                                     main.tr("No handle on %1").arg("offscreen")};
+        for (int panel : {1, 2}) {
+            const auto [panelRoom, panelFont] = room(panel);
+            const QString& text = panelTexts[panel - 1];
+            QVERIFY2(Widest(panelFont, {text}) <= panelRoom,
+                     qPrintable(QStringLiteral("%1: %2 px for %3 px")
+                                    .arg(text)
+                                    .arg(Widest(panelFont, {text}))
+                                    .arg(panelRoom)));
+        }
+        auto* group = main.findChild<QGroupBox*>("GroupBox1");
+        QVERIFY(group->fontMetrics().horizontalAdvance(group->title()) < group->width() / 2);
+
+        // Push buttons of a fixed 75 px.
+        QList<QPushButton*> buttons = windows.viewer.findChildren<QPushButton*>();
+        buttons << windows.about.Button1();
+        for (const QPushButton* button : buttons) {
+            const int width = Widest(button->fontMetrics(), {button->text()});
+            QVERIFY2(width + kButtonPadding <= button->width(),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(button->text()).arg(width)));
+        }
+
+        // The About box: its lines within the text block, the date and the days of the week
+        // within their readout labels.
+        QTextEdit* info = windows.about.memInfo();
+        QVERIFY2(info->document()->documentLayout()->documentSize().height() <=
+                     info->viewport()->height(),
+                 qPrintable(info->toPlainText()));
+        const QLabel* date = windows.about.fraClock()->lblDay();
+        QVERIFY2(Widest(date->fontMetrics(), {date->text()}) <= date->width(),
+                 qPrintable(date->text()));
+        QStringList days;
+        for (int day = 1; day <= 7; ++day) {
+            days << InterfaceLocale().standaloneDayName(day, QLocale::ShortFormat);
+        }
+        const QLabel* weekday = windows.about.fraClock()->lblSeq();
+        QVERIFY2(Widest(weekday->fontMetrics(), days) <= weekday->width(),
+                 qPrintable(days.join(' ')));
+
+        Save(main, language, "main");
+        Save(windows.viewer, language, "viewer");
+        Save(windows.about, language, "about");
+        QMenu* menu = bar->actions().first()->menu();
+        menu->popup(main.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        Save(*menu, language, "menu");
+        menu->hide();
+    }
+
+private:
+    static void LanguageRows() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : ShippedLanguages()) {
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    static void Save(QWidget& window, const QString& language, const char* what) {
+        QVERIFY(window.grab().save(
+            QDir(STOPWATCH_SCREENSHOT_DIR)
+                .filePath(
+                    QStringLiteral("language_%1_%2.png").arg(language, QLatin1String(what)))));
+    }
+
+    QTemporaryDir fontFolder_;
+    QList<Shown> english_;
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_Languages.moc"

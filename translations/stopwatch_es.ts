@@ -1,0 +1,366 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TfraClock</name>
+    <message>
+        <source>watch %1 elapsed %2, %3 µs</source>
+        <extracomment>Read by screen readers: %2 the time shown, %3 the microseconds.</extracomment>
+        <translation>cronómetro %1 transcurrido %2, %3 µs</translation>
+    </message>
+    <message>
+        <source>watch %1 microseconds %2</source>
+        <translation>cronómetro %1 microsegundos %2</translation>
+    </message>
+    <message>
+        <source>watch %1</source>
+        <translation>cronómetro %1</translation>
+    </message>
+    <message>
+        <source>Stop watch %1</source>
+        <extracomment>Button: stops watch %1 (a verb).</extracomment>
+        <translation>Detener el cronómetro %1</translation>
+    </message>
+    <message>
+        <source>Snapshot watch %1</source>
+        <extracomment>Button: takes a snapshot of watch %1 (a verb).</extracomment>
+        <translation>Tomar parcial del cronómetro %1</translation>
+    </message>
+    <message>
+        <source>watch %1 days</source>
+        <translation>cronómetro %1 días</translation>
+    </message>
+    <message>
+        <source>watch %1 snapshot count</source>
+        <translation>cronómetro %1 número de parciales</translation>
+    </message>
+    <message>
+        <source>watch %1 last snapshot</source>
+        <translation>cronómetro %1 último parcial</translation>
+    </message>
+    <message>
+        <source>watch %1 difference from the first snapshot</source>
+        <translation>cronómetro %1 diferencia con el primer parcial</translation>
+    </message>
+    <message>
+        <source>Pause watch %1</source>
+        <extracomment>Buttons: pause or start watch %1 (verbs).</extracomment>
+        <translation>Pausar el cronómetro %1</translation>
+    </message>
+    <message>
+        <source>Start watch %1</source>
+        <translation>Iniciar el cronómetro %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Website: %1</source>
+        <extracomment>%1 is the product&apos;s web address.</extracomment>
+        <translation>Sitio web: %1</translation>
+    </message>
+    <message>
+        <source>Email: %1</source>
+        <extracomment>%1 is the support e-mail address.</extracomment>
+        <translation>Correo electrónico: %1</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Stopwatch icon</source>
+        <translation>Icono del cronómetro</translation>
+    </message>
+    <message>
+        <source>About Stopwatch</source>
+        <translation>Acerca de Stopwatch</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>time of day %1, %2 µs</source>
+        <extracomment>Read by screen readers: %1 the time of day, %2 the microseconds.</extracomment>
+        <translation>hora %1, %2 µs</translation>
+    </message>
+    <message>
+        <source>week %1</source>
+        <extracomment>The calendar week&apos;s number.</extracomment>
+        <translation>semana %1</translation>
+    </message>
+    <message>
+        <source>DATE %1</source>
+        <extracomment>The About box&apos;s clock; %1 is the date, 2008-02-29. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>FECHA %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Information</source>
+        <extracomment>Title of the quit question.</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit this application?</source>
+        <translation>¿Seguro que desea salir de la aplicación?</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <extracomment>Status bar clock; %1 is the time of day, 14:05:09.123.</extracomment>
+        <translation>Hora: %1</translation>
+    </message>
+    <message>
+        <source>Show/Hide Stopwatch|Show/Hide Stopwatch</source>
+        <extracomment>The toolbar&apos;s row of lights, one per watch. A hint is &quot;tooltip|status bar text&quot;.</extracomment>
+        <translation>Mostrar/ocultar cronómetros|Mostrar u ocultar cronómetros</translation>
+    </message>
+    <message>
+        <source>Show/Hide Stopwatch</source>
+        <translation>Mostrar/ocultar cronómetros</translation>
+    </message>
+    <message>
+        <source>Watch Group</source>
+        <extracomment>Caption of the frame around the watches.</extracomment>
+        <translation>Cronómetros</translation>
+    </message>
+    <message>
+        <source>Show watch %1</source>
+        <translation>Mostrar el cronómetro %1</translation>
+    </message>
+    <message>
+        <source>HWND</source>
+        <extracomment>Status bar: the label before the window handle, Windows&apos; name for it.</extracomment>
+        <translation>HWND</translation>
+    </message>
+    <message>
+        <source>hint or time of day</source>
+        <translation>sugerencia u hora</translation>
+    </message>
+    <message>
+        <source>window handle</source>
+        <translation>handle de la ventana</translation>
+    </message>
+    <message>
+        <source>No handle on %1</source>
+        <translation>Sin handle en %1</translation>
+    </message>
+    <message>
+        <source>The thread priority could not be changed; the ticks run at %1.</source>
+        <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
+        <translation>No se pudo cambiar la prioridad del hilo; los pulsos siguen en %1.</translation>
+    </message>
+    <message>
+        <source>Watch &amp;%1</source>
+        <translation>Cronómetro &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Start All</source>
+        <translation>&amp;Iniciar todos</translation>
+    </message>
+    <message>
+        <source>Start all|Start all Stopwatch</source>
+        <translation>Iniciar todos|Iniciar todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>&amp;Pause All</source>
+        <translation>&amp;Pausar todos</translation>
+    </message>
+    <message>
+        <source>Pause all Stopwatch|Pause all Stopwatch</source>
+        <translation>Pausar todos|Pausar todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>Todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>Snapshot all|Get all time snapshot to list</source>
+        <translation>Parcial de todos|Parcial de todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Snapshot &amp;List</source>
+        <translation>&amp;Lista de parciales</translation>
+    </message>
+    <message>
+        <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
+        <translation>Ver parciales|Ver los parciales de todos</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>Detener todos</translation>
+    </message>
+    <message>
+        <source>Stop all|Stop all Stopwatch</source>
+        <translation>Detener todos|Detener todos los cronómetros</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Home of Stopwatch</source>
+        <translation>&amp;Visitar el sitio de Stopwatch</translation>
+    </message>
+    <message>
+        <source>Help &amp;Online</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>Clear All Snapshot</source>
+        <translation>Borrar todos los parciales</translation>
+    </message>
+    <message>
+        <source>Auto Show Snapshot List</source>
+        <translation>Mostrar la lista de parciales automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>Barra de e&amp;stado</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent</source>
+        <translation>&amp;Transparencia</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualización</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <comment>refresh rate</comment>
+        <translation>Muy rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Rápido</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <comment>refresh rate</comment>
+        <translation>&amp;Lento</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <comment>refresh rate</comment>
+        <translation>Muy lento</translation>
+    </message>
+    <message>
+        <source>&amp;Thread Priority</source>
+        <translation>&amp;Prioridad del hilo</translation>
+    </message>
+    <message>
+        <source>Time Critical</source>
+        <comment>thread priority</comment>
+        <translation>Tiempo crítico</translation>
+    </message>
+    <message>
+        <source>H&amp;ighest</source>
+        <comment>thread priority</comment>
+        <translation>Má&amp;xima</translation>
+    </message>
+    <message>
+        <source>&amp;Higher</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Alta</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Lower</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Baja</translation>
+    </message>
+    <message>
+        <source>L&amp;owest</source>
+        <comment>thread priority</comment>
+        <translation>Míni&amp;ma</translation>
+    </message>
+    <message>
+        <source>&amp;Idle</source>
+        <comment>thread priority</comment>
+        <translation>&amp;Inactiva</translation>
+    </message>
+    <message>
+        <source>&amp;Start/Pause</source>
+        <translation>&amp;Iniciar/Pausa</translation>
+    </message>
+    <message>
+        <source>S&amp;napshot</source>
+        <translation>&amp;Parcial</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSnapshot</name>
+    <message>
+        <source>View Snapshot</source>
+        <translation>Parciales</translation>
+    </message>
+    <message>
+        <source>Snapshots of watch %1</source>
+        <translation>Parciales del cronómetro %1</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <extracomment>Button: reads the snapshot lists anew.</extracomment>
+        <translation>Actuali&amp;zar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <extracomment>Button: empties the list of the watch shown.</extracomment>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clear &amp;All</source>
+        <extracomment>Button: empties the lists of all watches.</extracomment>
+        <translation>Borrar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+</TS>
