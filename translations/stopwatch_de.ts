@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Globale Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Atajos globales</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Raccourcis globaux</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

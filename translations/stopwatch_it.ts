@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>&amp;Guida</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Scorciatoie globali</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>グローバルショートカット</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Skróty globalne</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

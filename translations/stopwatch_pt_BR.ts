@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>Atalhos globais</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

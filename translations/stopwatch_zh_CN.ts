@@ -324,6 +324,10 @@
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>Global Shortcuts</source>
+        <translation>全局快捷键</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>
