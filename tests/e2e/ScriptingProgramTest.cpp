@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(RunClient({"--window", second.Handle(), "toggle", "2"}).exitCode, 0);
         QVERIFY(RunClient({"status"}).out.contains("\n2 hidden stopped "));  // the first's
 
-        QVERIFY(QuitByMenu(first));
+        const QString quit = QuitByMenu(first);
+        QVERIFY2(quit.isEmpty(), qPrintable(quit));
         QCOMPARE(first.ExitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(NameOwner(), second.Pid(), 10000);
         const ClientRun status = RunClient({"status"});
