@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Zwischenzeit aller|Zwischenzeiten aller Uhren in die Liste</translation>
+        <translation>Zwischenzeit aller|Alle Zwischenzeiten in die Liste</translation>
     </message>
     <message>
         <source>&amp;Exit</source>

@@ -352,7 +352,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>&amp;Tout effacer</translation>
+        <translation>Tout &amp;vider</translation>
     </message>
     <message>
         <source>&amp;Save</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>No handle on %1</source>
-        <translation>Senza handle: %1</translation>
+        <translation>Handle n/d: %1</translation>
     </message>
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>

@@ -352,7 +352,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Limpar &amp;tudo</translation>
+        <translation>Zerar &amp;tudo</translation>
     </message>
     <message>
         <source>&amp;Save</source>

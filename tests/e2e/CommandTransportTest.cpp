@@ -250,7 +250,8 @@ private slots:
              1,
              "no reply from window " + silentHandle + " within 0.2 s"},
             {{"--window", "132296[H000204C9]", "1"}, 2, "bad handle '132296[H000204C9]'"},
-            {{"--window", plainHandle, "stop", "1"}, 2, "unknown command 'stop'"},
+            {{"--window", plainHandle, "halt", "1"}, 2, "unknown command 'halt'"},
+            {{"--window", plainHandle, "stop", "1"}, 2, "'stop' goes over the session bus"},
         };
         for (const Case& c : cases) {
             const ClientRun run = RunClient(c.args);

@@ -304,7 +304,7 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole_data() {
     QTest::addColumn<QString>("head");  // what the panel keeps of the start
     QTest::addColumn<QString>("tail");  // and of the end
     QTest::newRow("no program opens the installed guide")
-        << QString("No program could open " STOPWATCH_INSTALLED_GUIDE) << "No program could open /"
+        << QString("No program could open " STOPWATCH_INSTALLED_GUIDE) << "No program could open "
         << "/guide.html";
     QTest::newRow("thread priority refused")
         << "The thread priority could not be changed; the ticks run at Normal."
