@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>Globale Tastenkürzel</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>Anderweitig belegt: %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland: Tasten nur aus X11-Apps</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>Von keinem Programm geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>Diese Stoppuhr ist nicht am Sitzungsbus: Skripte können ihr nur Befehlscodes senden.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>Skripte erreichen die andere Stoppuhr, bis sie beendet wird.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

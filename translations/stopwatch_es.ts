@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>Atajos globales</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>Ya en uso: %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland: teclas solo desde apps X11</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>Ningún programa pudo abrir %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>Este cronómetro no está en el bus de sesión: los scripts solo pueden enviarle códigos de orden.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>Los scripts llegan al otro cronómetro hasta que se cierre.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>Raccourcis globaux</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>Déjà pris : %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland : touches des applis X11 seules</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>Aucun programme n&apos;a pu ouvrir %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>Ce chronomètre n&apos;est pas sur le bus de session : les scripts ne peuvent lui envoyer que des codes de commande.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>Les scripts atteignent l&apos;autre chronomètre jusqu&apos;à sa fermeture.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>Scorciatoie globali</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>Già in uso: %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland: tasti solo da app X11</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>Nessun programma ha potuto aprire %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>Questo cronometro non è sul bus di sessione: gli script possono inviargli solo codici di comando.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>Gli script raggiungono l&apos;altro cronometro finché non viene chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>グローバルショートカット</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>他で使用中: %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland: X11 アプリからのキーのみ</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>開けるプログラムがありません: %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>このストップウォッチはセッションバスにありません。スクリプトから送れるのはコマンドコードのみです。</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>もう一方のストップウォッチが終了するまで、スクリプトはそちらに届きます。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>Skróty globalne</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>Zajęte: %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland: klawisze tylko z aplikacji X11</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>Żaden program nie otworzył %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>Ten stoper nie jest na magistrali sesji: skrypty mogą wysyłać mu tylko kody poleceń.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>Skrypty trafiają do drugiego stopera, dopóki nie zostanie zamknięty.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

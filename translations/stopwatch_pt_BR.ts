@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>Atalhos globais</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>Já em uso: %1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland: teclas só de apps X11</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>Nenhum programa pôde abrir %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>Este cronômetro não está no barramento de sessão: scripts só podem enviar códigos de comando a ele.</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>Os scripts chegam ao outro cronômetro até que ele seja fechado.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -328,6 +328,26 @@
         <source>Global Shortcuts</source>
         <translation>全局快捷键</translation>
     </message>
+    <message>
+        <source>In use elsewhere: %1</source>
+        <translation>已被占用：%1</translation>
+    </message>
+    <message>
+        <source>Wayland: keys only from X11 apps</source>
+        <translation>Wayland：仅限 X11 应用中的按键</translation>
+    </message>
+    <message>
+        <source>No program could open %1</source>
+        <translation>没有程序能打开 %1</translation>
+    </message>
+    <message>
+        <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
+        <translation>此秒表不在会话总线上：脚本只能向它发送命令代码。</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch until it quits.</source>
+        <translation>在另一个秒表退出之前，脚本会发送到它那里。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -32,11 +32,11 @@ void TfrmMain::actGlobalShortcutsExecute(QObject*) {
         for (const TGlobalKey& key : globalKeys_->Held()) {
             names << QString::fromStdString(GlobalKeyName(key));
         }
-        said << "In use elsewhere: " + names.join(", ");
+        said << tr("In use elsewhere: %1").arg(names.join(", "));
     }
     // The guide shows how to bind the desktop's own shortcuts to stopwatch-send instead.
     if (WaylandSession()) {
-        said << "Wayland: keys only from X11 apps";
+        said << tr("Wayland: keys only from X11 apps");
     }
     // Said where hints are said, and kept there like one until the next hint; short, as
     // status panel 0 is 220 pixels wide.

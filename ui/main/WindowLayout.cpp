@@ -151,7 +151,8 @@ void TfrmMain::OpenPage(const char* path) {
             }
             // Otherwise nothing would show at all: the hint panel says where the
             // page is, to open by hand. It stays until the next hint.
-            window->DisplayHint("|No program could open " +
-                                (page.isLocalFile() ? page.toLocalFile() : page.toString()));
+            window->DisplayHint(
+                "|" + tr("No program could open %1")
+                          .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()));
         });
 }
