@@ -245,7 +245,12 @@ void TestReadouts::steadyWritesRepaintAtMostOncePerFrame() {
     int writes = 0;
     auto elapsed = [&clock] { return std::chrono::milliseconds(clock.elapsed()); };
     while (elapsed() < kRun) {
-        readout.SetValue(++writes);
+        // Several writes to each turn of the event loop, as a fast source makes them: how
+        // many turns a loaded machine manages does not change how many writes one paint
+        // must cover.
+        for (int i = 0; i < 20; ++i) {
+            readout.SetValue(++writes);
+        }
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
