@@ -104,8 +104,9 @@ start() { # title exe [args]
         sleep 0.25
     done
     [ -n "$window" ] || { echo "no window '$title'" >&2; exit 1; }
-    # The program's own process has its Windows path for a command line.
-    pid="$(prefix_pid "^[A-Za-z]:.*\\\\$(basename "$1")")"
+    # The program's own process has the path it was started with for a command line, a Unix
+    # or a Windows one; the launcher's starts with "wine".
+    pid="$(prefix_pid "^(/|[A-Za-z]:).*[\\\\/]$(basename "$1")")"
     xdotool mousemove 1023 767
     sleep 3  # start-up done: the window drawn, the font registered
 }
