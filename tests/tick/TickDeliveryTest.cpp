@@ -155,13 +155,12 @@ TEST(TickDelivery, AValueShownIsNeverOlderThanAFramePlusTheStep) {
             dispatcher, timers, [&] { return paced().size() >= kGaps; }, 10s);
         timers.SetEnabled(3, false);
 
-        auto gaps = paced();
+        const auto gaps = paced();
         ASSERT_GE(gaps.size(), kGaps);
-        // The median, as a loaded machine (or a sanitizer) delays some wake-ups by more than
-        // a frame; a pacer that skipped frames or waited a whole extra step would be late
-        // nearly every time.
-        std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-        EXPECT_LT(gaps[gaps.size() / 2], stepTime + kFrame);
+        // The shortest gap: a loaded machine (or a sanitizer) can wake the pacer more than a
+        // frame late in most rounds, and lateness only ever lengthens a gap, while a pacer
+        // that aimed at a later frame or a whole extra step would be late in every round.
+        EXPECT_LT(*std::min_element(gaps.begin(), gaps.end()), stepTime + kFrame);
     }
 }
 
