@@ -5,6 +5,7 @@
 //   close       asks the main window to close, as its title bar's close button does
 //   clipboard   the text on the clipboard, in UTF-8
 //   focus       makes the main window the foreground window, which takes the keyboard
+//   shown       the titles of the process's visible top-level windows, one a line, in UTF-8
 // Exits with 1 when there is not exactly one running Stopwatch.
 #include <windows.h>
 // After windows.h, which it needs.
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/windows/CommandMessageTarget.h"
@@ -52,6 +54,13 @@ int PrintPriorities(HWND window) {
     return 0;
 }
 
+void PutUtf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    std::fputs(utf8.c_str(), stdout);
+}
+
 int PrintClipboard() {
     if (!OpenClipboard(nullptr)) {
         return 1;
@@ -59,17 +68,31 @@ int PrintClipboard() {
     int result = 1;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-            const int size =
-                WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-            std::string utf8(static_cast<std::size_t>(size), '\0');
-            WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-            std::fputs(utf8.c_str(), stdout);
+            PutUtf8(text);
             GlobalUnlock(data);
             result = 0;
         }
     }
     CloseClipboard();
     return result;
+}
+
+BOOL CALLBACK PrintIfShown(HWND window, LPARAM process) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == static_cast<DWORD>(process) && IsWindowVisible(window)) {
+        wchar_t title[256] = {};
+        GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+        PutUtf8(title);
+        std::fputs("\n", stdout);
+    }
+    return TRUE;
+}
+
+int PrintShown(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return EnumWindows(PrintIfShown, static_cast<LPARAM>(process)) ? 0 : 1;
 }
 
 }  // namespace
@@ -90,12 +113,15 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "priorities") == 0) {
         return PrintPriorities(window);
     }
+    if (std::strcmp(argv[1], "shown") == 0) {
+        return PrintShown(window);
+    }
     if (std::strcmp(argv[1], "focus") == 0) {
         return SetForegroundWindow(window) ? 0 : 1;
     }
     if (std::strcmp(argv[1], "close") == 0) {
         return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
     }
-    std::fprintf(stderr, "window_probe: alpha, priorities, focus, close or clipboard\n");
+    std::fprintf(stderr, "window_probe: alpha, priorities, shown, focus, close or clipboard\n");
     return 2;
 }

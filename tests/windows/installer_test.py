@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The Windows installer under Wine, without a display (Wine's null driver).
 
-installer_test.py INSTALLER WINEPREFIX LANGUAGE...
+installer_test.py INSTALLER PROBE WINEPREFIX LANGUAGE...
 
 Installs silently (/S) into a new prefix, checks the files, the Start menu shortcut and the
 Uninstall entry; starts the installed program and drives it with the installed
-stopwatch-send.exe; checks that the program wrote nothing into its folder; uninstalls silently
-and checks that nothing the installer put there is left. Qt's catalogue of each LANGUAGE
-("de", "pt_BR") must be installed beside the program.
+stopwatch-send.exe, and sees through the probe (window_probe.exe) that the program did what it
+was told; checks that the program wrote nothing into its folder; uninstalls silently and checks
+that nothing the installer put there is left. Qt's catalogue of each LANGUAGE ("de", "pt_BR")
+must be installed beside the program.
 """
 import os
 import shutil
@@ -16,7 +17,7 @@ import sys
 import time
 from pathlib import Path
 
-from captured import run_captured
+from captured import run_captured, run_checked
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Stopwatch"
 FOLDER_KEY = r"HKLM\Software\Palvoro\Stopwatch"
@@ -35,11 +36,11 @@ def fail(message: str) -> None:
 
 
 def main() -> None:
-    if len(sys.argv) < 4:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
-    installer, prefix = Path(sys.argv[1]), Path(sys.argv[2])
+    installer, probe, prefix = Path(sys.argv[1]), sys.argv[2], Path(sys.argv[3])
     installed_files = INSTALLED_FILES + [f"bin/translations/qtbase_{language}.qm"
-                                         for language in sys.argv[3:]]
+                                         for language in sys.argv[4:]]
     shutil.rmtree(prefix, ignore_errors=True)
     prefix.mkdir(parents=True)
     env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
@@ -86,10 +87,23 @@ def main() -> None:
             if time.monotonic() > deadline or program.poll() is not None:
                 fail("the installed stopwatch-send.exe never reached the installed program")
             time.sleep(0.5)
+
+        def shown() -> list[str]:
+            return run_checked(["wine", probe, "shown"], env, 60).stdout.splitlines()
+
+        if shown() != ["Stopwatch"]:
+            fail(f"the program starts with other windows than its main window: {shown()}")
+        # Start watch 1, take its snapshot, stop all: the snapshot shows the viewer, as
+        # auto-show is on.
         for code in ("101", "1", "112"):
-            sent = run("wine", client, code)
-            if sent.returncode != 0:
-                fail(f"stopwatch-send.exe {code}: {sent.stderr.strip()}")
+            run_checked(["wine", client, code], env, 300)
+        deadline = time.monotonic() + 60
+        windows = shown()
+        while sorted(windows) != ["Stopwatch", "View Snapshot"]:
+            if time.monotonic() > deadline:
+                fail(f"the snapshot sent by the installed client showed no viewer: {windows}")
+            time.sleep(0.5)
+            windows = shown()
         after = sorted(p.relative_to(folder) for p in folder.rglob("*"))
         if after != before:
             fail(f"the installed program wrote into its folder: {set(after) - set(before)}")

@@ -18,7 +18,7 @@ import sys
 import time
 from pathlib import Path
 
-from captured import run_captured
+from captured import run_captured, run_checked
 
 SEND_TIMEOUT = 60
 
@@ -70,6 +70,10 @@ class Session:
     def wine(self, *args: str, timeout: float = SEND_TIMEOUT) -> subprocess.CompletedProcess:
         return self.run("wine", *args, timeout=timeout)
 
+    def drive(self, *args: str) -> subprocess.CompletedProcess:
+        """Runs a command that drives the program; its failure ends the test, saying which."""
+        return run_checked(list(args), self.env, SEND_TIMEOUT)
+
     def end(self) -> None:
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-w"], env=self.env)
@@ -85,7 +89,7 @@ def x_window(session: Session, title: str) -> str:
 def keys(session: Session, *sequence: str) -> None:
     """Types into the window that has the keyboard."""
     for key in sequence:
-        session.run("xdotool", "key", "--clearmodifiers", key)
+        session.drive("xdotool", "key", "--clearmodifiers", key)
         time.sleep(0.3)
 
 
@@ -108,9 +112,7 @@ def main() -> None:
     session = Session(prefix)
     try:
         def send(code: int) -> None:
-            sent = session.wine(client, str(code))
-            if sent.returncode != 0:
-                fail(f"stopwatch-send.exe {code}: {sent.returncode} {sent.stderr.strip()}")
+            session.drive("wine", client, str(code))
 
         # Wine's own start in a new prefix takes long; a first client run pays for it.
         session.wine(client, "--help")
@@ -139,9 +141,9 @@ def main() -> None:
 
         viewer = wait_for("the snapshot viewer", lambda: x_window(session, "View Snapshot"))
         # No window manager: a click into the list gives the viewer the keyboard.
-        session.run("xdotool", "mousemove", "--window", viewer, "100", "100", "click", "1")
+        session.drive("xdotool", "mousemove", "--window", viewer, "100", "100", "click", "1")
         keys(session, "ctrl+a", "ctrl+c")
-        copied = session.wine(probe, "clipboard").stdout
+        copied = session.drive("wine", probe, "clipboard").stdout
         lines = [line for line in copied.splitlines() if re.match(r"\s*1 = ", line)]
         if len(lines) != 1:
             fail(f"the viewer's copy holds no one line of snapshot 1: {copied!r}")
@@ -156,23 +158,23 @@ def main() -> None:
         # Critical, where the pacing thread starts).
         # The main window takes the keyboard as Windows gives it: as the foreground window.
         def to_main_window(*sequence: str) -> None:
-            session.wine(probe, "focus")
+            session.drive("wine", probe, "focus")
             keys(session, *sequence)
 
         to_main_window("alt+v", "t", *["Down"] * 5, "Return")
-        alpha = int(session.wine(probe, "alpha").stdout.strip() or -1)
+        alpha = int(session.drive("wine", probe, "alpha").stdout.strip())
         print(f"alpha at 50%: {alpha}")
         if alpha not in (127, 128):
             fail(f"the window's layered alpha is {alpha}, not half of 255")
         to_main_window("alt+o", "t", "Down", "Return")
-        priorities = [int(p) for p in session.wine(probe, "priorities").stdout.split()]
+        priorities = [int(p) for p in session.drive("wine", probe, "priorities").stdout.split()]
         print(f"thread priorities: {priorities}")
         THREAD_PRIORITY_HIGHEST = 2
         if priorities.count(THREAD_PRIORITY_HIGHEST) != 1:
             fail("no one thread of the program runs at the highest priority")
 
         # A close asks first; No keeps the program.
-        session.wine(probe, "close")
+        session.drive("wine", probe, "close")
         wait_for("the quit question", lambda: x_window(session, "Information"))
         keys(session, "n")
         wait_for("the question to go", lambda: not x_window(session, "Information"))
