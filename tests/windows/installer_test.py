@@ -30,6 +30,24 @@ INSTALLED_FILES = [
 ]
 
 
+def registry_values(prefix: Path, key: str) -> set[str] | None:
+    """The value names of a key under HKLM as the prefix's wine server saved them once it
+    ended, or None without the key. Read from the server's file rather than through reg.exe:
+    on a loaded machine, starting reg.exe right after a server had ended now and then failed
+    inside Wine ("ShellExecuteEx failed: Internal error") and looked like a missing key."""
+    header = "[" + key.removeprefix("HKLM\\").replace("\\", "\\\\").lower() + "]"
+    values = None
+    for line in (prefix / "system.reg").read_text(errors="replace").splitlines():
+        if line.startswith("["):
+            if values is not None:
+                break
+            if line.lower().rsplit("]", 1)[0] + "]" == header:
+                values = set()
+        elif values is not None and line.startswith('"'):
+            values.add(line[1:].split('"=', 1)[0])
+    return values
+
+
 def fail(message: str) -> None:
     print(f"FAIL: {message}", file=sys.stderr)
     sys.exit(1)
@@ -51,11 +69,9 @@ def main() -> None:
     def run(*args: str, timeout: float = 300) -> subprocess.CompletedProcess:
         return run_captured(list(args), env, timeout)
 
-    def registry_has(key: str) -> bool:
-        return run("wine", "reg", "query", key).returncode == 0
-
     run("wineboot", "-i")
-    run("wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null", "/f")
+    run_checked(["wine", "reg", "add", r"HKCU\Software\Wine\Drivers", "/v", "Graphics", "/d", "null",
+                 "/f"], env, 300)
     run("wineserver", "-w")
     try:
         started = time.monotonic()
@@ -71,10 +87,12 @@ def main() -> None:
         shortcuts = list((prefix / "drive_c").rglob("Start Menu/Programs/Stopwatch/Stopwatch.lnk"))
         if len(shortcuts) != 1:
             fail(f"no one Start menu shortcut: {shortcuts}")
-        entry = run("wine", "reg", "query", UNINSTALL_KEY).stdout
+        if registry_values(prefix, FOLDER_KEY) is None:
+            fail(f"the installer did not record its folder under {FOLDER_KEY}")
+        entry = registry_values(prefix, UNINSTALL_KEY) or set()
         for value in ("DisplayName", "UninstallString", "DisplayIcon"):
             if value not in entry:
-                fail(f"the Uninstall entry has no {value}: {entry!r}")
+                fail(f"the Uninstall entry has no {value}: {sorted(entry)}")
 
         # The installed program, driven by the installed client.
         bin_dir = r"C:\Program Files\Stopwatch\bin"
@@ -115,7 +133,8 @@ def main() -> None:
             fail("the silent uninstall failed")
         run("wineserver", "-w")
         left = [str(p) for p in [folder, *shortcuts] if p.exists()]
-        left += [key for key in (UNINSTALL_KEY, FOLDER_KEY) if registry_has(key)]
+        left += [key for key in (UNINSTALL_KEY, FOLDER_KEY)
+                 if registry_values(prefix, key) is not None]
         if left:
             fail(f"left after uninstalling: {left}")
         print("passed")
