@@ -54,10 +54,13 @@ switches() { # pid label
     done
 }
 
-# Prints "| what | state | program per thread | program | server | both | syscalls/s |" and
-# sets $both and $calls.
-measure() { # what state program_pid
-    local what="$1" state="$2" app="$3" server before after line
+# Prints "| what | state | program per thread | program | server | both | syscalls/s | ratio |"
+# and sets $both and $calls; the ratio is of both figures to those of the row named by `base`
+# (its $both and $calls), when given.
+measure() { # what state program_pid [base_both base_calls]
+    local what="$1" state="$2" app="$3" server before after line ratio=""
+    # A process that is gone would read as one that never wakes.
+    [ -n "$app" ] && [ -d "/proc/$app" ] || { echo "no process for $what, $state" >&2; exit 1; }
     server="$(prefix_pid '^/usr/lib/wine/wineserver')"
     before="$(switches "$app" program; switches "$server" server)"
     sleep "$seconds"
@@ -78,6 +81,8 @@ measure() { # what state program_pid
             printf "%.0f|%.0f|%.0f|%s", program, server, program + server, substr(parts, 1, length(parts) - 2)
         }' <(echo "$before") <(echo "$after"))"
     IFS='|' read -r app_total server_total both threads <<<"$line"
+    # A program asleep the whole window (minimized, nothing to draw) has no thread to list.
+    threads="${threads:-every thread under 1}"
     # System calls of the program and the server together, counted apart from the wake-ups
     # since tracing itself makes the traced threads switch.
     local trace
@@ -86,8 +91,12 @@ measure() { # what state program_pid
     calls="$(awk '$NF == "total" { print $4 }' "$trace")"
     rm -f "$trace"
     calls="$(awk -v c="${calls:-0}" -v s="$seconds" 'BEGIN { printf "%.0f", c / s }')"
-    printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$what" "$state" "$threads" "$app_total" \
-        "$server_total" "$both" "$calls"
+    if [ $# -ge 5 ]; then
+        ratio="$(awk -v b="$both" -v c="$calls" -v bb="$4" -v bc="$5" \
+            'BEGIN { printf "%.2f × / %.2f ×", b / (bb ? bb : 1), c / (bc ? bc : 1) }')"
+    fi
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$what" "$state" "$threads" "$app_total" \
+        "$server_total" "$both" "$calls" "$ratio"
 }
 
 # Starts a Windows program with a fresh wine server and waits for its window.
@@ -116,23 +125,25 @@ stop() {
     wineserver -w
 }
 
-echo "| program | state | program wake-ups/s per thread | program | wine server | both | system calls/s (both) |"
-echo "|---|---|---|---|---|---|---|"
+echo "| program | state | program wake-ups/s per thread | program | wine server | both | system calls/s (both) | ratio of both / of calls |"
+echo "|---|---|---|---|---|---|---|---|"
 start "Clock yardstick" "$yardstick" 16
 measure "bare Qt clock, 16 ms" "at rest" "$pid"
+clock=("$both" "$calls")
 stop
 start "Clock yardstick" "$yardstick" 0
 xdotool windowminimize --sync "$window"
 measure "idle Qt window" "minimized" "$pid"
+idle=("$both" "$calls")
 stop
 
 start "Stopwatch" "$program"
-measure "stopwatch.exe" "at rest: no watch running" "$pid"
+measure "stopwatch.exe" "at rest: no watch running" "$pid" "${clock[@]}"
 wine "$send" toggle 1 >/dev/null 2>&1
-measure "stopwatch.exe" "1 watch running" "$pid"
+measure "stopwatch.exe" "1 watch running" "$pid" "${clock[@]}"
 for n in 2 3 4 5 6 7 8; do wine "$send" toggle "$n" >/dev/null 2>&1; done
-measure "stopwatch.exe" "8 watches running" "$pid"
+measure "stopwatch.exe" "8 watches running" "$pid" "${clock[@]}"
 xdotool windowminimize --sync "$window"
-measure "stopwatch.exe" "8 watches running, minimized" "$pid"
+measure "stopwatch.exe" "8 watches running, minimized" "$pid" "${idle[@]}"
 wine "$send" --post stop-all >/dev/null 2>&1 || true
 stop

@@ -68,9 +68,13 @@ bool TPacerWait::WaitUntil(Clock::time_point deadline) {
                  .count();
         SetWaitableTimer(impl_->timer, &due, 0, nullptr, nullptr, FALSE);
         const HANDLE handles[] = {impl_->wake, impl_->timer};
-        const DWORD result = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
-        CancelWaitableTimer(impl_->timer);
-        return result == WAIT_OBJECT_0;
+        const bool woken = WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0;
+        // A timer that has fired is spent; only one still pending is stopped, so that it
+        // cannot go off for nothing. Each call is a round trip to the wine server under Wine.
+        if (woken) {
+            CancelWaitableTimer(impl_->timer);
+        }
+        return woken;
     }
     impl_->Raise();
     // Rounded up: a wait that ends early only costs the caller another round.

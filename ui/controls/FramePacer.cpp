@@ -36,11 +36,23 @@ TFramePacer::TFramePacer(QObject* parent) : QObject(parent) {
     connect(&timer_, &QTimer::timeout, this, &TFramePacer::Flush);
 }
 
+TFramePacer::TPacedWrites::TPacedWrites() {
+    ++Shared().pacedWrites_;
+}
+
+TFramePacer::TPacedWrites::~TPacedWrites() {
+    TFramePacer& pacer = Shared();
+    if (--pacer.pacedWrites_ == 0 && !pacer.waiting_.isEmpty()) {
+        pacer.timer_.stop();
+        pacer.Flush();
+    }
+}
+
 void TFramePacer::Request(QWidget* widget) {
     if (!waiting_.contains(widget)) {
         waiting_.append(widget);
     }
-    if (timer_.isActive()) {
+    if (pacedWrites_ > 0 || timer_.isActive()) {
         return;
     }
     // A quarter frame of slack: ticks paced on the frame grid arrive with some jitter.
@@ -62,7 +74,9 @@ void TFramePacer::Flush() {
     const QList<QPointer<QWidget>> due = std::exchange(waiting_, {});
     for (const QPointer<QWidget>& widget : due) {
         if (!widget.isNull()) {
-            widget->update();
+            // A write changes what is drawn inside the widget's frame, never the frame,
+            // which a style may draw at some cost.
+            widget->update(widget->contentsRect());
         }
     }
 }

@@ -19,6 +19,18 @@ class TFramePacer final : public QObject {
     Q_DISABLE_COPY_MOVE(TFramePacer)
 
 public:
+    // While one lives, the writes made wait for its end, which repaints them at once with
+    // any still waiting for the timer: for a pass of writes paced a frame apart already (a
+    // tick's). A timer, even of 0 ms, would cost the pass another turn of the event loop,
+    // and on Windows a posted message, or a timer thread, of its own.
+    class TPacedWrites final {
+    public:
+        TPacedWrites();
+        ~TPacedWrites();
+        TPacedWrites(const TPacedWrites&) = delete;
+        TPacedWrites& operator=(const TPacedWrites&) = delete;
+    };
+
     static TFramePacer& Shared();
 
     // Repaint widget at the next frame; asking again before then changes nothing.
@@ -35,4 +47,5 @@ private:
     QElapsedTimer sinceFlush_;
     std::chrono::milliseconds frame_;
     QList<QPointer<QWidget>> waiting_;
+    int pacedWrites_ = 0;  // the TPacedWrites alive
 };

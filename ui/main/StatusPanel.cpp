@@ -103,7 +103,11 @@ void StatusPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    // A new text repaints inside the frame only: the themed frame, nine images under
+    // Windows, is drawn again only where it shows anew.
+    if (!contentsRect().contains(event->rect())) {
+        QFrame::paintEvent(event);
+    }
     QPainter painter(this);
     painter.drawText(contentsRect().adjusted(kIndent, 0, -kIndent, 0),
                      static_cast<int>(alignment_ | Qt::AlignVCenter), ShownText());

@@ -193,6 +193,7 @@ void TfrmMain::DisplayHint(const QString& hint) {
 
 bool TfrmMain::event(QEvent* event) {
     if (event->type() == QtTickDispatcher::EventType()) {
+        const TFramePacer::TPacedWrites paced;
         dispatcher_->Drain([this](int source, std::uint64_t generation) {
             ttTimers_->Deliver(source, generation);
         });

@@ -23,6 +23,25 @@ void MakePanelClock(TSevenSegmentClock& clock) {
     clock.SetDigitSpacing(6);
 }
 
+// The panel's clock and a seven-digit readout beside it, each a window of its own.
+struct TwoReadouts {
+    TSevenSegmentClock clock;
+    TSevenSegmentInteger micros;
+
+    TwoReadouts() {
+        MakePanelClock(clock);
+        micros.resize(90, 20);
+        micros.SetDigitCount(7);
+        micros.SetDigitSpacing(3);
+        micros.SetSegmentMargin(1);
+        clock.show();
+        micros.show();
+    }
+    bool Exposed() {
+        return QTest::qWaitForWindowExposed(&clock) && QTest::qWaitForWindowExposed(&micros);
+    }
+};
+
 QList<int> Lefts(const auto& cells) {
     QList<int> lefts;
     for (const QRect& cell : cells) {
@@ -49,6 +68,7 @@ private slots:
     void unchangedWritesDoNotRepaint();
     void manyWritesInOneFramePaintOnceWithTheLastValue();
     void steadyWritesRepaintAtMostOncePerFrame();
+    void aTickPassRepaintsInTheNextTurn();
 };
 
 void TestReadouts::clockCellsFillThePanelClock() {
@@ -200,17 +220,9 @@ void TestReadouts::unchangedWritesDoNotRepaint() {
 
 void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {
     TFramePacer::Shared().SetInterval(30ms);
-    TSevenSegmentClock clock;
-    MakePanelClock(clock);
-    TSevenSegmentInteger micros;
-    micros.resize(90, 20);
-    micros.SetDigitCount(7);
-    micros.SetDigitSpacing(3);
-    micros.SetSegmentMargin(1);
-    clock.show();
-    micros.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&clock));
-    QVERIFY(QTest::qWaitForWindowExposed(&micros));
+    TwoReadouts readouts;
+    auto& [clock, micros] = readouts;
+    QVERIFY(readouts.Exposed());
     QTest::qWait(100);
     EventCounter clockPaints(&clock, QEvent::Paint);
     EventCounter microsPaints(&micros, QEvent::Paint);
@@ -259,6 +271,34 @@ void TestReadouts::steadyWritesRepaintAtMostOncePerFrame() {
              qPrintable(QStringLiteral("%1 paints in %2 frames").arg(counter.count).arg(frames)));
     QVERIFY(counter.count >= 2);
     QVERIFY(writes > 10 * counter.count);
+}
+
+// Writes paced a frame apart already (a tick's) repaint in the very next turn of the event
+// loop, with no timer: a timer costs another turn, and on Windows a posted message or a
+// timer thread of its own. A write still waiting for the frame timer goes along.
+void TestReadouts::aTickPassRepaintsInTheNextTurn() {
+    TFramePacer::Shared().SetInterval(1s);
+    TwoReadouts readouts;
+    auto& [clock, micros] = readouts;
+    QVERIFY(readouts.Exposed());
+    EventCounter microsPaints(&micros, QEvent::Paint);
+    micros.SetValue(1'000'005);
+    QTRY_VERIFY(microsPaints.count > 0);
+    micros.SetValue(1'000'006);  // within the frame of that paint: it waits for the timer
+    EventCounter clockPaints(&clock, QEvent::Paint);
+    microsPaints.count = 0;
+
+    {
+        const TFramePacer::TPacedWrites tick;
+        for (int i = 1; i <= 10; ++i) {
+            clock.SetTime(i / 86400.0);
+        }
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(clockPaints.count, 1);
+    QCOMPARE(microsPaints.count, 1);
+    QCOMPARE(ReadClock(Grab(clock), clock), QStringLiteral("00:00:10"));
+    QCOMPARE(ReadInteger(Grab(micros), micros), QStringLiteral("1000006"));
 }
 
 QTEST_MAIN(TestReadouts)

@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QUrl>
 #include <QtTest>
 
 #include "engine/tick/TThreadTimers.h"
+#include "platform/LocalClock.h"
+#include "support/EventCounter.h"
 #include "support/MainWindowFixture.h"
 #include "support/PanelReadout.h"
 #include "ui/about/ufrmAbout.h"
@@ -38,6 +41,7 @@ private slots:
     void helpWithoutALauncherSaysWhereThePageIs();
     void longStatusMessageCanBeReadWhole_data();
     void longStatusMessageCanBeReadWhole();
+    void newClockTextLeavesThePanelFrameAlone();
     void screenshots();
 
 private:
@@ -344,6 +348,39 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole() {
     QVERIFY(panel->ShownText().startsWith("Time: "));
     QCOMPARE(panel->ShownText(), w.stbMain()->PanelText(0));
     QCOMPARE(panel->toolTip(), QString());
+}
+
+// The clock writes a new text every frame; only the text is drawn again, not the panel's
+// frame, which Windows' theme draws as nine images. Where the frame shows anew it is drawn.
+void WindowLayoutTest::newClockTextLeavesThePanelFrameAlone() {
+    class FrameCount final : public QProxyStyle {
+    public:
+        mutable int frames = 0;
+        void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const override {
+            frames += element == CE_ShapedFrame ? 1 : 0;
+            QProxyStyle::drawControl(element, option, painter, widget);
+        }
+    };
+    TfrmMain& w = Window();
+    ShowAndWait();
+    auto* panel = w.stbMain()->findChild<StatusPanel*>("stbMainPanel0");
+    auto* style = new FrameCount;
+    style->setParent(panel);
+    panel->setStyle(style);
+    QTRY_VERIFY(style->frames > 0);
+    const int drawn = style->frames;
+
+    EventCounter paints(panel, QEvent::Paint);
+    for (int ms = 1; ms <= 3; ++ms) {
+        Rig().localClock.Value = EncodeDateTime(2009, 1, 1, 12, 0, 0, ms);
+        w.ttTimersTimer9(nullptr, w.RefreshDivisor());
+        QTRY_VERIFY(paints.count >= ms);
+    }
+    QCOMPARE(style->frames, drawn);
+
+    panel->update();
+    QTRY_COMPARE(style->frames, drawn + 1);
 }
 
 // Each picture is read back: every panel's readouts in the colours of its watch's state.
