@@ -49,8 +49,9 @@ def client(*words):
 
 
 def masked(text):
-    """The bytes that make the format: every digit stands for any digit."""
-    return re.sub(r"\d", "0", text)
+    """The bytes that make the format: every digit stands for any digit, and so does a space
+    that pads a number to its width, as a longer time fills it with a digit."""
+    return re.sub(r" *\d+", lambda number: "0" * len(number.group()), text)
 
 
 def run(language_env):
