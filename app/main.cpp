@@ -1,12 +1,13 @@
-// The program start: font, the three windows, the message loop.
+// The program start: the command line, font, language, the program's parts, the message loop.
 #include <QApplication>
 #include <QWindow>
 #include <chrono>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 
+#include "app/Application.h"
+#include "app/CommandLine.h"
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
 #include "platform/MemoryReturn.h"
@@ -15,14 +16,7 @@
 #include "platform/window/QuietMemoryReturn.h"
 #include "platform/window/WebBrowser.h"
 #include "ui/InterfaceLanguage.h"
-#include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
-#include "ui/main/ufrmMain.h"
-#include "ui/snapshot/ufrmSnapshot.h"
-#ifndef Q_OS_WIN
-#include "ui/scripting/ScriptingNotice.h"
-#include "ui/scripting/ScriptingService.h"
-#endif
 
 namespace {
 
@@ -44,6 +38,7 @@ void StartSystemMove(QWidget* window) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    AnswerInformationOptions(argc, argv);
     ReturnLargeBlocksAtOnce();
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
@@ -60,6 +55,7 @@ int main(int argc, char* argv[]) {
         qunsetenv("QT_QPA_PLATFORM");
     }
 #endif
+    const TCommandLine commandLine = ReadCommandLine(app);
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
     // The desktop finds the launcher entry by this name; the icon of that name is installed
@@ -81,34 +77,19 @@ int main(int argc, char* argv[]) {
         SystemPerformanceCounter counter;
         SystemLocalClock localClock;
         WebPageOpener pages;
-        TfrmMain frmMain({counter, localClock, ReadRegionalSeparators(), AskQuit,
-                          [&pages](const std::string& url, WebPageOpener::Opened answer) {
-                              pages.Open(url, std::move(answer));
-                          },
-                          StartSystemMove});
-        TfrmSnapshot frmSnapshot(
-            frmMain.Engine(), &frmMain,
-            QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
-        TfrmAbout frmAbout(frmMain);
-        // Closing the main window ends the program even while these two are open.
-        frmSnapshot.setAttribute(Qt::WA_QuitOnClose, false);
-        frmAbout.setAttribute(Qt::WA_QuitOnClose, false);
-        frmMain.AttachWindows(&frmSnapshot, &frmAbout);
-        frmAbout.FormCreate();
-        QObject::connect(&frmMain, &TfrmMain::CommandMessageArrived,
+        Application stopwatch(
+            {counter, localClock, ReadRegionalSeparators(),
+             TDesktopCalls{AskQuit,
+                           [&pages](const std::string& url, WebPageOpener::Opened answer) {
+                               pages.Open(url, std::move(answer));
+                           },
+                           StartSystemMove}});
+        QObject::connect(&stopwatch, &Application::ScriptCommandArrived,
                          [&memoryReturn] { memoryReturn.WorkDone(); });
-#ifndef Q_OS_WIN
-        // Without the bus the program runs as before; scripts still have the command message.
-        ScriptingService scripting(frmMain.Engine(), frmMain);
-        QObject::connect(&scripting, &ScriptingService::MethodCallArrived,
-                         [&memoryReturn] { memoryReturn.WorkDone(); });
-        PublishScripting(scripting, frmMain);
-#endif
-        frmMain.show();
-        // The one option the program reads, so that a launcher can start it with the keys
-        // on; every other argument is left alone as before.
-        if (QCoreApplication::arguments().contains(QStringLiteral("--global-shortcuts"))) {
-            frmMain.TurnOnGlobalShortcuts();
+        stopwatch.PublishScripting();
+        stopwatch.Show();
+        if (commandLine.globalShortcuts) {
+            stopwatch.Options().SetGlobalShortcuts(true);
         }
         result = QApplication::exec();
     }

@@ -8,21 +8,28 @@
 namespace {
 
 using namespace CommandMessage;
+using Kind = TGlobalKey::Kind;
+constexpr TGlobalKey F(int n) {
+    return {Kind::Function, n};
+}
+constexpr TGlobalKey Digit(int n) {
+    return {Kind::Digit, n};
+}
 
 // clang-format off
 constexpr TCommandRow kCommands[] = {
-    {TCommand::StartPause,        kStartPauseBase, "Toggle",            "toggle",    true},
-    {TCommand::Start,             std::nullopt,    "Start",             "start",     true},
-    {TCommand::Pause,             std::nullopt,    "Pause",             "pause",     true},
-    {TCommand::Stop,              std::nullopt,    "Stop",              "stop",      true},
-    {TCommand::StartAll,          kStartAllCode,   "StartAll",          "start-all", false},
-    {TCommand::PauseAll,          kPauseAllCode,   "PauseAll",          "pause-all", false},
-    {TCommand::StopAll,           kStopAllCode,    "StopAll",           "stop-all",  false},
-    {TCommand::Snap,              kSnapBase,       "Snapshot",          "snap",      true},
-    {TCommand::SnapAll,           kSnapAllCode,    "SnapshotAll",       "snap all",  false},
-    {TCommand::ShowSnapshotList,  std::nullopt,    "ShowSnapshotList",  "show",      false},
-    {TCommand::ClearSnapshots,    std::nullopt,    "ClearSnapshots",    "clear",     true},
-    {TCommand::ClearAllSnapshots, std::nullopt,    "ClearAllSnapshots", "clear-all", false},
+    {TCommand::StartPause,        kStartPauseBase, "Toggle",            "toggle",    true,  F(1)},
+    {TCommand::Start,             std::nullopt,    "Start",             "start",     true,  std::nullopt},
+    {TCommand::Pause,             std::nullopt,    "Pause",             "pause",     true,  std::nullopt},
+    {TCommand::Stop,              std::nullopt,    "Stop",              "stop",      true,  std::nullopt},
+    {TCommand::StartAll,          kStartAllCode,   "StartAll",          "start-all", false, F(10)},
+    {TCommand::PauseAll,          kPauseAllCode,   "PauseAll",          "pause-all", false, F(11)},
+    {TCommand::StopAll,           kStopAllCode,    "StopAll",           "stop-all",  false, F(12)},
+    {TCommand::Snap,              kSnapBase,       "Snapshot",          "snap",      true,  Digit(1)},
+    {TCommand::SnapAll,           kSnapAllCode,    "SnapshotAll",       "snap all",  false, Digit(0)},
+    {TCommand::ShowSnapshotList,  std::nullopt,    "ShowSnapshotList",  "show",      false, std::nullopt},
+    {TCommand::ClearSnapshots,    std::nullopt,    "ClearSnapshots",    "clear",     true,  std::nullopt},
+    {TCommand::ClearAllSnapshots, std::nullopt,    "ClearAllSnapshots", "clear-all", false, std::nullopt},
 };
 // clang-format on
 
@@ -72,4 +79,39 @@ const TCommandRow* CommandOfBusMethod(std::string_view method) {
         }
     }
     return nullptr;
+}
+
+std::optional<TGlobalKey> CommandKey(const TCommandRow& row, int watch) {
+    if (!row.key) {
+        return std::nullopt;
+    }
+    if (!row.takesWatch) {
+        return row.key;
+    }
+    if (watch < 1 || watch > kWatchCount) {
+        return std::nullopt;
+    }
+    return TGlobalKey{row.key->kind, row.key->number + watch - 1};
+}
+
+const std::vector<TCommandCall>& KeyedCommands() {
+    static const std::vector<TCommandCall> calls = [] {
+        std::vector<TCommandCall> keyed;
+        for (const Kind kind : {Kind::Function, Kind::Digit}) {
+            for (const TCommandRow& row : kCommands) {
+                if (!row.key || row.key->kind != kind) {
+                    continue;
+                }
+                if (!row.takesWatch) {
+                    keyed.push_back({&row, 0});
+                    continue;
+                }
+                for (int n = 1; n <= kWatchCount; ++n) {
+                    keyed.push_back({&row, n});
+                }
+            }
+        }
+        return keyed;
+    }();
+    return calls;
 }

@@ -1,10 +1,13 @@
 #include "engine/WatchEngine.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "engine/IWatchHost.h"
+#include "engine/ITickSources.h"
+#include "engine/IWatchObserver.h"
 #include "engine/IWatchPanel.h"
+#include "engine/Options.h"
 #include "engine/RedrawTick.h"
 #include "engine/TakeSnapshot.h"
 #include "platform/PerformanceCounter.h"
@@ -47,9 +50,13 @@ double DayValue(std::int64_t elapsed, std::int64_t frequency) {
 
 }  // namespace
 
-WatchEngine::WatchEngine(IPerformanceCounter& counter, IWatchHost& host,
+WatchEngine::WatchEngine(IPerformanceCounter& counter, ITickSources& ticks, TOptions& options,
                          RegionalSeparators separators)
-    : counter_(counter), host_(host), separators_(std::move(separators)) {}
+    : counter_(counter), ticks_(ticks), options_(options), separators_(std::move(separators)) {}
+
+std::int32_t WatchEngine::RefreshDivisor() const {
+    return options_.RefreshDivisor();
+}
 
 void WatchEngine::ReadPerfFrequency() {
     PerfFrequency = counter_.QueryPerformanceFrequency();
@@ -76,7 +83,7 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
 
         const std::int64_t before = w.TickCount;
         w.TickCount += ticks;
-        if (PassedRedrawTick(before, w.TickCount, RefreshDivisor) || Force) {
+        if (PassedRedrawTick(before, w.TickCount, RefreshDivisor()) || Force) {
             w.Panel->SetSSCTime(dayValue);
             w.Panel->SetDMTValue(SubSecondValue(e, PerfFrequency));
             if (w.Panel->SSISegmentColor() != clAqua) {
@@ -86,7 +93,7 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
     } else if (w.StartCount != 0) {
         // The run closes with the latest running reading, which the command that ended
         // it took just before.
-        if (w.TickCount % RefreshDivisor == 0 || Force) {
+        if (w.TickCount % RefreshDivisor() == 0 || Force) {
             w.Panel->SetSSISegmentColor(clTeal);
         }
         w.AccumulatedCount = w.LastElapsedCount;
@@ -99,12 +106,12 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
 }
 
 void WatchEngine::BringUpToDate(int watch) {
-    RefreshWatch(watch, false, host_.CollectTicks(watch));
+    RefreshWatch(watch, false, ticks_.CollectTicks(watch));
 }
 
 void WatchEngine::ResetWatch(int watch, bool InStopAll) {
-    RefreshWatch(watch, true, host_.CollectTicks(watch));
-    host_.SetTimerEnabled(watch, false);
+    RefreshWatch(watch, true, ticks_.CollectTicks(watch));
+    ticks_.SetTimerEnabled(watch, false);
 
     TWatchState& w = Watch(watch);
     w.Running = false;
@@ -124,8 +131,8 @@ void WatchEngine::ResetWatch(int watch, bool InStopAll) {
     panel.SetSSISegmentColor(clTeal);
     panel.SetStartGlyph(TStartGlyph::Start);
 
-    if (!InStopAll && host_.AutoShowSnapList()) {
-        host_.ShowSnapshots(watch, false);
+    if (!InStopAll && options_.AutoShowSnapList()) {
+        AskForSnapshotList(watch, false);
     }
 }
 
@@ -133,9 +140,9 @@ bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
     const SnapshotList& lines = Watch(watch).Snapshots;
     const std::size_t before = lines.size();
     const bool recorded = ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
-    if (snapshotLineListener_) {
-        for (std::size_t i = before; i < lines.size(); ++i) {
-            snapshotLineListener_(watch, lines[i]);
+    for (std::size_t i = before; i < lines.size(); ++i) {
+        for (IWatchObserver* observer : observers_) {
+            observer->SnapshotLineAdded(watch, lines[i]);
         }
     }
     return recorded;
@@ -149,9 +156,12 @@ std::int64_t WatchEngine::ElapsedCountNow(int watch) const {
     return w.ElapsedCount;  // paused or stopped: what a snapshot would record
 }
 
-void WatchEngine::SetSnapshotLineListener(
-    std::function<void(int watch, std::string_view line)> listener) {
-    snapshotLineListener_ = std::move(listener);
+void WatchEngine::AddObserver(IWatchObserver* observer) {
+    observers_.push_back(observer);
+}
+
+void WatchEngine::RemoveObserver(IWatchObserver* observer) {
+    std::erase(observers_, observer);
 }
 
 void WatchEngine::ShowRunState(int watch) {
@@ -177,10 +187,10 @@ void WatchEngine::StartPause(int watch) {
     for (int n = 1; n <= kWatchCount; ++n) {
         RefreshWatch(n, true, 0);
     }
-    host_.ToggleTimer(watch);
+    ticks_.ToggleTimer(watch);
     ShowRunState(watch);
-    if (w.Running && !host_.IsPanelVisible(watch)) {
-        host_.ShowHiddenPanel(watch);
+    if (w.Running) {
+        options_.SetWatchShown(watch, true);  // a hidden watch that starts comes into view
     }
 }
 
@@ -190,7 +200,7 @@ void WatchEngine::Stop(int watch) {
 
 void WatchEngine::StartAll() {
     for (int n = 1; n <= kWatchCount; ++n) {
-        if (host_.IsPanelVisible(n)) {
+        if (options_.WatchShown(n)) {
             Watch(n).Running = true;
         }
     }
@@ -202,17 +212,17 @@ void WatchEngine::StartAll() {
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         if (Watch(n).Running) {
-            host_.SetTimerEnabled(n, true);
+            ticks_.SetTimerEnabled(n, true);
         }
     }
 }
 
 void WatchEngine::PauseAll() {
     for (int n = 1; n <= kWatchCount; ++n) {
-        host_.SetTimerEnabled(n, false);
+        ticks_.SetTimerEnabled(n, false);
     }
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true, host_.CollectTicks(n));  // the reading at the command
+        RefreshWatch(n, true, ticks_.CollectTicks(n));  // the reading at the command
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         Watch(n).Running = false;
@@ -230,7 +240,7 @@ void WatchEngine::PauseAll() {
 
 void WatchEngine::StopAll() {
     for (int n = 1; n <= kWatchCount; ++n) {
-        RefreshWatch(n, true, host_.CollectTicks(n));
+        RefreshWatch(n, true, ticks_.CollectTicks(n));
     }
     for (int n = 1; n <= kWatchCount; ++n) {
         Watch(n).Running = false;
@@ -238,16 +248,16 @@ void WatchEngine::StopAll() {
     for (int n = 1; n <= kWatchCount; ++n) {
         ResetWatch(n, true);
     }
-    if (host_.AutoShowSnapList()) {
-        host_.ShowSnapshots(-1, false);
+    if (options_.AutoShowSnapList()) {
+        AskForSnapshotList(-1, false);
     }
 }
 
 void WatchEngine::Snap(int watch) {
     BringUpToDate(watch);
     TakeSnapshot(watch, false);
-    if (host_.AutoShowSnapList()) {
-        host_.ShowSnapshots(watch, true);
+    if (options_.AutoShowSnapList()) {
+        AskForSnapshotList(watch, true);
     }
 }
 
@@ -256,8 +266,8 @@ void WatchEngine::SnapAll() {
         BringUpToDate(n);
         TakeSnapshot(n, false);
     }
-    if (host_.AutoShowSnapList()) {
-        host_.ShowSnapshots(-1, true);
+    if (options_.AutoShowSnapList()) {
+        AskForSnapshotList(-1, true);
     }
 }
 
@@ -291,15 +301,13 @@ void WatchEngine::Run(TCommand command, int watch) {
             SnapAll();
             return;
         case TCommand::ShowSnapshotList:
-            host_.ShowSnapshots(-1, true);
+            ShowSnapshotList();
             return;
         case TCommand::ClearSnapshots:
-            host_.ClearSnapshotList(watch);
+            ClearSnapshotList(watch);
             return;
         case TCommand::ClearAllSnapshots:
-            for (int n = 1; n <= kWatchCount; ++n) {
-                host_.ClearSnapshotList(n);
-            }
+            ClearAllSnapshots();
             return;
     }
 }
@@ -308,8 +316,29 @@ const SnapshotList& WatchEngine::Snapshots(int watch) const {
     return Watch(watch).Snapshots;
 }
 
-void WatchEngine::ClearSnapshots(int watch) {
+void WatchEngine::ShowSnapshotList() {
+    for (IWatchObserver* observer : observers_) {
+        observer->SnapshotListOpened();
+    }
+}
+
+void WatchEngine::ClearSnapshotList(int watch) {
     TWatchState& w = Watch(watch);
     w.Snapshots.clear();
     w.SnapshotCount = 0;
+    for (IWatchObserver* observer : observers_) {
+        observer->SnapshotsCleared(watch);
+    }
+}
+
+void WatchEngine::ClearAllSnapshots() {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ClearSnapshotList(n);
+    }
+}
+
+void WatchEngine::AskForSnapshotList(int watch, bool show) {
+    for (IWatchObserver* observer : observers_) {
+        observer->SnapshotListAsked(watch, show);
+    }
 }

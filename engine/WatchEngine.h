@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <string_view>
+#include <vector>
 
 #include "engine/CommandTable.h"
 #include "engine/TWatchState.h"
@@ -11,13 +10,18 @@
 #include "snapshot/SnapshotStore.h"
 
 class IPerformanceCounter;
-class IWatchHost;
+class ITickSources;
+class IWatchObserver;
+class TOptions;
 
 // The eight watches: measurement on the performance counter, and the start, pause,
-// stop and snapshot commands. Runs on the GUI thread only, so it needs no locks.
+// stop and snapshot commands. Runs on the GUI thread only, so it needs no locks. It reads
+// the options (shown watches, auto-show, refresh divisor) and tells its observers what
+// changed; it calls no window.
 class WatchEngine final : public ISnapshotStore {
 public:
-    WatchEngine(IPerformanceCounter& counter, IWatchHost& host, RegionalSeparators separators);
+    WatchEngine(IPerformanceCounter& counter, ITickSources& ticks, TOptions& options,
+                RegionalSeparators separators);
     WatchEngine(const WatchEngine&) = delete;
     WatchEngine& operator=(const WatchEngine&) = delete;
 
@@ -25,7 +29,7 @@ public:
     const TWatchState& Watch(int watch) const { return Watches[static_cast<std::size_t>(watch)]; }
 
     std::int64_t PerfFrequency = 0;
-    std::int32_t RefreshDivisor = 7;  // never 0: only the refresh menu's values are set
+    std::int32_t RefreshDivisor() const;
 
     void ReadPerfFrequency();
 
@@ -48,22 +52,30 @@ public:
     void StopAll();
     void Snap(int watch);
     void SnapAll();
+    // The Snapshot List command: the user asks to see the lists.
+    void ShowSnapshotList();
+    // Empties the watch's snapshot list.
+    void ClearSnapshotList(int watch);
+    void ClearAllSnapshots();
     // Runs a command of the command table; `watch` is ignored by one that takes none.
+    // The doors go through the command dispatcher, which decides whether it may run.
     void Run(TCommand command, int watch);
 
     // The watch's elapsed count as of this call: a running watch is measured on a fresh
     // counter reading, without recording it; otherwise the count it holds.
     std::int64_t ElapsedCountNow(int watch) const;
-    // Told of every line added to a snapshot list, the stop and separator lines too.
-    void SetSnapshotLineListener(std::function<void(int watch, std::string_view line)> listener);
+    void AddObserver(IWatchObserver* observer);
+    void RemoveObserver(IWatchObserver* observer);
 
     const SnapshotList& Snapshots(int watch) const override;
-    void ClearSnapshots(int watch) override;
 
 private:
+    void AskForSnapshotList(int watch, bool show);
+
     std::array<TWatchState, kWatchCount + 1> Watches{};  // indexed 1..8 by watch number
     IPerformanceCounter& counter_;
-    IWatchHost& host_;
+    ITickSources& ticks_;
+    TOptions& options_;
     RegionalSeparators separators_;
-    std::function<void(int watch, std::string_view line)> snapshotLineListener_;
+    std::vector<IWatchObserver*> observers_;
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ICommandRunner.h"
 #include "snapshot/SnapshotList.h"
 #include "tests/ui/snapshot/FakeSnapshotStore.h"
 #include "ui/snapshot/TSnapshotMemo.h"
@@ -30,11 +31,17 @@ std::string SnapshotLine(long n, const char* decimal = ".") {
     return line;
 }
 
+// The viewer's buttons, which no benchmark presses.
+struct NoCommands final : ICommandRunner {
+    bool Run(TCommand, int) override { return false; }
+};
+
 // A viewer on screen whose watch 1 already shows `stored` lines.
 struct Rig {
     FakeSnapshotStore store;
+    NoCommands commands;
     QWidget main;
-    TfrmSnapshot viewer{store, &main, QIcon()};
+    TfrmSnapshot viewer{store, commands, &main, QIcon()};
     long next = 1;
 
     explicit Rig(long stored) {

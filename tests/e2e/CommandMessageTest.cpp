@@ -16,6 +16,7 @@
 #include "support/ClientRun.h"
 #include "support/EmbeddedProgram.h"
 #include "support/RawSender.h"
+#include "tests/support/Child.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
@@ -51,8 +52,8 @@ ProgramLook Look(EmbeddedProgram& program) {
     for (int n = 1; n <= kWatchCount; ++n) {
         const TWatchState& w = program.Watch(n);
         look.watches.push_back({w.Running,
-                                program.Main().ttTimers().Enabled(n),
-                                program.Main().IsPanelVisible(n),
+                                program.App().ttTimers().Enabled(n),
+                                program.App().Options().WatchShown(n),
                                 w.ElapsedCount,
                                 w.SnapshotCount,
                                 {w.Snapshots.begin(), w.Snapshots.end()}});
@@ -97,11 +98,11 @@ private slots:
         EmbeddedProgram program;
         QVERIFY(Send(program, {"--lparam", "7", "101"}));
         QVERIFY(program.Watch(1).Running);
-        QVERIFY(program.Main().ttTimers().Enabled(1));
+        QVERIFY(program.App().ttTimers().Enabled(1));
         QTest::qWait(20);
         QVERIFY(Send(program, {"--lparam", "-1", "101"}));
         QVERIFY(!program.Watch(1).Running);
-        QVERIFY(!program.Main().ttTimers().Enabled(1));
+        QVERIFY(!program.App().ttTimers().Enabled(1));
         const std::int64_t paused = program.Watch(1).ElapsedCount;
         QVERIFY(paused >= program.Engine().PerfFrequency / 100);
         QTest::qWait(20);
@@ -252,12 +253,12 @@ private slots:
 
     void startCodeShowsAHiddenWatch() {
         EmbeddedProgram program;
-        QVERIFY(!program.Main().IsPanelVisible(5));
+        QVERIFY(!program.App().Options().WatchShown(5));
         QVERIFY(Send(program, {"105"}));
         QVERIFY(program.Watch(5).Running);
-        QVERIFY(program.Main().IsPanelVisible(5));
-        QVERIFY(program.Main().lmClocks()->Active(0, 4));
-        QVERIFY(!program.Main().IsPanelVisible(6));
+        QVERIFY(program.App().Options().WatchShown(5));
+        QVERIFY(Child<TLedMatrix>(program.Main(), "lmClocks")->Active(0, 4));
+        QVERIFY(!program.App().Options().WatchShown(6));
     }
 
     // Stop All by message, waited for or posted: every watch stopped, its run closed
@@ -285,7 +286,7 @@ private slots:
         for (int n : {1, 2}) {
             const TWatchState& w = program.Watch(n);
             QVERIFY(!w.Running);
-            QVERIFY(!program.Main().ttTimers().Enabled(n));
+            QVERIFY(!program.App().ttTimers().Enabled(n));
             QCOMPARE(w.ElapsedCount, 0);
             QCOMPARE(w.Snapshots.size(), 2U);
             QVERIFY(w.Snapshots[0].starts_with("STOP     = "));

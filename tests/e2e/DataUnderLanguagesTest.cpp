@@ -21,9 +21,7 @@ QString DataOfOneSession() {
     rig.counter.Now = 5'000'000;
     // 29 February 2008, 14:05:08.250: the snapshot line carries the local date-time.
     rig.localClock.Value = 39'507.587'595'486'111;
-    TfrmSnapshot viewer(rig.frmMain.Engine(), &rig.frmMain, QIcon());
-    rig.frmMain.AttachWindows(&viewer, nullptr);
-    ScriptingService service(rig.frmMain.Engine(), rig.frmMain);
+    ScriptingService service(rig.app.Engine(), rig.app.Commands(), rig.app.Options());
     if (const QString failure = service.Publish(); !failure.isEmpty()) {
         return failure;
     }
@@ -40,7 +38,7 @@ QString DataOfOneSession() {
     client({"pause", "1"});
     client({"status"});
     client({"lines", "1"});
-    for (const std::string_view line : rig.frmMain.Engine().Snapshots(1)) {
+    for (const std::string_view line : rig.app.Engine().Snapshots(1)) {
         data += QString::fromStdString(std::string(line)) + '\n';
     }
     return data;

@@ -13,6 +13,7 @@
 #include "support/RunningProgram.h"
 #include "support/WindowManager.h"
 #include "support/Xdotool.h"
+#include "tests/support/Child.h"
 #include "ui/main/StatusPanelBar.h"
 
 // Last: Xlib's macros (Status, None, Bool) would break Qt's headers.
@@ -179,8 +180,8 @@ private slots:
         KeyHolder holder(XK_F3);
         EmbeddedProgram program;
         QVERIFY(QTest::qWaitForWindowExposed(&program.Main()));
-        program.Main().TurnOnGlobalShortcuts();
-        const QString said = program.Main().stbMain()->PanelText(0);
+        program.App().Options().SetGlobalShortcuts(true);
+        const QString said = Child<StatusPanelBar>(program.Main(), "stbMain")->PanelText(0);
         QVERIFY2(said.count("Ctrl+Shift+F3") == 1 && !said.contains("Ctrl+Shift+F2"),
                  qPrintable(said));
 
@@ -204,7 +205,7 @@ private slots:
         EmbeddedProgram program;
         QVERIFY(QTest::qWaitForWindowExposed(&program.Main()));
         QVERIFY(FreeForOthers(XK_F5));
-        program.Main().TurnOnGlobalShortcuts();
+        program.App().Options().SetGlobalShortcuts(true);
         QVERIFY(!FreeForOthers(XK_F5));
         QVERIFY(!FreeForOthers(XK_0));
         program.Main().FindMenuItem("GlobalShortcuts1")->trigger();

@@ -29,6 +29,7 @@
 #include "snapshot/SnapshotLine.h"
 #include "support/ClientRun.h"
 #include "support/EmbeddedProgram.h"
+#include "tests/support/Child.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/main/StatusPanelBar.h"
@@ -77,8 +78,8 @@ QString Shape(EmbeddedProgram& program) {
     for (int n = 1; n <= kWatchCount; ++n) {
         const TWatchState& w = program.Watch(n);
         shape += w.Running ? 'R' : w.ElapsedCount != 0 ? 'P' : 'S';
-        shape += program.Main().IsPanelVisible(n) ? '+' : '-';
-        shape += program.Main().ttTimers().Enabled(n) ? 't' : '-';
+        shape += program.App().Options().WatchShown(n) ? '+' : '-';
+        shape += program.App().ttTimers().Enabled(n) ? 't' : '-';
         shape += QString::number(w.SnapshotCount);
         for (const std::string_view line : w.Snapshots) {
             shape += '[' + QString::fromStdString(std::string(line.substr(0, 11))) + ']';
@@ -173,7 +174,8 @@ private slots:
         QString byClient;
         for (QString* shape : {&byBus, &byClient}) {
             EmbeddedProgram program;
-            ScriptingService service(program.Main().Engine(), program.Main());
+            ScriptingService service(program.Engine(), program.App().Commands(),
+                                     program.App().Options());
             QCOMPARE(service.Publish(), QString());
             SetUp(program);
             const QString before = Shape(program);
@@ -217,14 +219,15 @@ private slots:
     // Start and Pause are exact: twice is once, by the bus and by stopwatch-send.
     void startAndPauseTwiceAreOnce() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main().Engine(), program.Main());
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
         QCOMPARE(service.Publish(), QString());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(Succeeds("Start", {5}));
             QCOMPARE(RunClient({"start", "5"}).exitCode, 0);
             QVERIFY(program.Watch(5).Running);
-            QVERIFY(program.Main().ttTimers().Enabled(5));
-            QVERIFY(program.Main().IsPanelVisible(5));  // shown by the start
+            QVERIFY(program.App().ttTimers().Enabled(5));
+            QVERIFY(program.App().Options().WatchShown(5));  // shown by the start
         }
         QVERIFY(program.RunUntilTimed(5));
         std::int64_t paused = 0;
@@ -232,7 +235,7 @@ private slots:
             QVERIFY(Succeeds("Pause", {5}));
             QCOMPARE(RunClient({"pause", "5"}).exitCode, 0);
             QVERIFY(!program.Watch(5).Running);
-            QVERIFY(!program.Main().ttTimers().Enabled(5));
+            QVERIFY(!program.App().ttTimers().Enabled(5));
             if (i == 0) {
                 paused = program.Watch(5).ElapsedCount;
             }
@@ -250,7 +253,8 @@ private slots:
     // viewer: running 1, paused 2 with two lines, stopped 3, hidden 4 to 8.
     void statusAndLinesMatchWhatTheWindowsShow() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main().Engine(), program.Main());
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
         QCOMPARE(service.Publish(), QString());
         QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
         QCOMPARE(RunClient({"start", "2"}).exitCode, 0);
@@ -305,7 +309,8 @@ private slots:
     // the round trips between them.
     void elapsedAgreesWithTheSnapshotAfterIt() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main().Engine(), program.Main());
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
         QCOMPARE(service.Publish(), QString());
         QVERIFY(Succeeds("Start", {1}));
         QTest::qWait(50);
@@ -340,13 +345,13 @@ private slots:
         }
         // Between ticks, as for a watch that nothing redraws: the time read back runs
         // on past the latest tick.
-        program.Main().ttTimers().SetEnabled(1, false);
+        program.App().ttTimers().SetEnabled(1, false);
         QTest::qWait(20);
         const std::int64_t latestTick = program.Watch(1).ElapsedCount;
         const std::int64_t before = counter.QueryPerformanceCounter();
         const std::int64_t read = Call("GetElapsed", {1}).arguments()[0].toLongLong();
         QVERIFY(read - latestTick >= before - (program.Watch(1).StartCount + latestTick));
-        program.Main().ttTimers().SetEnabled(1, true);
+        program.App().ttTimers().SetEnabled(1, true);
 
         // A paused watch reads exactly what its snapshot records.
         QVERIFY(Succeeds("Pause", {1}));
@@ -388,7 +393,8 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, message);
         EmbeddedProgram program;
-        ScriptingService service(program.Main().Engine(), program.Main());
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
         QCOMPARE(service.Publish(), QString());
         SetUp(program);
         const QString before = Shape(program);
@@ -402,7 +408,8 @@ private slots:
     // Every added line is announced, whatever added it, in order.
     void addedLinesAreSignalled() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main().Engine(), program.Main());
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
         QCOMPARE(service.Publish(), QString());
         heard_.clear();
         QVERIFY(Client().connect(ScriptingBus::kServiceName, ScriptingBus::kObjectPath,
@@ -429,7 +436,8 @@ private slots:
     // The plain tool of the README reaches the same service.
     void gdbusCallsIt() {
         EmbeddedProgram program;
-        ScriptingService service(program.Main().Engine(), program.Main());
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
         QCOMPARE(service.Publish(), QString());
         QProcess gdbus;
         gdbus.start("gdbus", {"call", "--session", "--dest", ScriptingBus::kServiceName,
@@ -447,12 +455,13 @@ private slots:
         QVERIFY(other.registerService(ScriptingBus::kServiceName));
         {
             EmbeddedProgram program;
-            ScriptingService service(program.Main().Engine(), program.Main());
+            ScriptingService service(program.Engine(), program.App().Commands(),
+                                     program.App().Options());
             PublishScripting(service, program.Main());
             QVERIFY(!service.HoldsName());
             const QString notice = "Scripts reach the other Stopwatch until it quits.";
-            program.Main().ttTimersTimer9(nullptr, program.Main().RefreshDivisor());
-            QCOMPARE(program.Main().stbMain()->PanelText(0), notice);
+            program.App().ttTimersTimer9(program.App().Options().RefreshDivisor());
+            QCOMPARE(Child<StatusPanelBar>(program.Main(), "stbMain")->PanelText(0), notice);
             QVERIFY(!Succeeds("Start", {1}));  // the other program has no such object
             QVERIFY(!program.Watch(1).Running);
 
@@ -460,9 +469,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(service.HoldsName(), kCallLimitMs);
             QVERIFY(Succeeds("Start", {1}));
             QVERIFY(program.Watch(1).Running);
-            program.Main().ttTimersTimer9(nullptr, program.Main().RefreshDivisor());
-            QVERIFY2(program.Main().stbMain()->PanelText(0).startsWith("Time: "),
-                     qPrintable(program.Main().stbMain()->PanelText(0)));
+            program.App().ttTimersTimer9(program.App().Options().RefreshDivisor());
+            QVERIFY2(
+                Child<StatusPanelBar>(program.Main(), "stbMain")->PanelText(0).startsWith("Time: "),
+                qPrintable(Child<StatusPanelBar>(program.Main(), "stbMain")->PanelText(0)));
         }
         QDBusConnection::disconnectFromBus("other");
     }

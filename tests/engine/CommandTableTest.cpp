@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/CommandDispatcher.h"
 #include "engine/EngineFixture.h"
 
 namespace {
@@ -63,6 +64,100 @@ TEST(CommandTable, BusMethodsAreCaseSensitiveAndReadMethodsAreNoCommands) {
     }
 }
 
+// The window's keys and the desktop's come from the one table: F1 … F8 start or pause a
+// watch, F10 … F12 act on all, the digits take snapshots, and nothing is on F9 or Stop.
+TEST(CommandTable, KeysOfTheCommands) {
+    using Kind = TGlobalKey::Kind;
+    struct KeyCase {
+        TCommand command;
+        int watch;
+        std::optional<TGlobalKey> key;
+    };
+    const KeyCase cases[] = {
+        {TCommand::StartPause, 1, TGlobalKey{Kind::Function, 1}},
+        {TCommand::StartPause, 8, TGlobalKey{Kind::Function, 8}},
+        {TCommand::StartAll, 0, TGlobalKey{Kind::Function, 10}},
+        {TCommand::PauseAll, 0, TGlobalKey{Kind::Function, 11}},
+        {TCommand::StopAll, 0, TGlobalKey{Kind::Function, 12}},
+        {TCommand::Snap, 1, TGlobalKey{Kind::Digit, 1}},
+        {TCommand::Snap, 8, TGlobalKey{Kind::Digit, 8}},
+        {TCommand::SnapAll, 0, TGlobalKey{Kind::Digit, 0}},
+        {TCommand::StartPause, 9, std::nullopt},
+        {TCommand::StartPause, 0, std::nullopt},
+        {TCommand::Stop, 1, std::nullopt},
+        {TCommand::ShowSnapshotList, 0, std::nullopt},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.command) * 100 + c.watch);
+        EXPECT_EQ(CommandKey(CommandRow(c.command), c.watch), c.key);
+    }
+
+    std::vector<TGlobalKey> keyed;
+    for (const TCommandCall& call : KeyedCommands()) {
+        keyed.push_back(*CommandKey(*call.row, call.watch));
+    }
+    ASSERT_EQ(keyed.size(), 20U);
+    EXPECT_EQ(keyed.front(), (TGlobalKey{Kind::Function, 1}));
+    EXPECT_EQ(keyed.back(), (TGlobalKey{Kind::Digit, 0}));
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        for (std::size_t j = i + 1; j < keyed.size(); ++j) {
+            EXPECT_FALSE(keyed[i] == keyed[j]) << i << " and " << j << " share a key";
+        }
+    }
+}
+
+class DispatcherTest : public EngineTest {
+protected:
+    CommandDispatcher commands{engine};
+};
+
+TEST_F(DispatcherTest, RunsWhatTheCommandMessageAndTheTableName) {
+    EXPECT_TRUE(commands.RunCode(103));
+    EXPECT_TRUE(engine.Watch(3).Running);
+    EXPECT_FALSE(commands.RunCode(109));
+    EXPECT_FALSE(commands.Run(TCommand::StartPause, 0)) << "a command of one watch needs one";
+    EXPECT_FALSE(commands.Run(TCommand::Snap, 9));
+    EXPECT_TRUE(commands.Run(TCommand::StopAll, 42)) << "a command of all ignores the watch";
+    EXPECT_FALSE(engine.Watch(3).Running);
+}
+
+TEST_F(DispatcherTest, NothingRunsOnceClosedAndTheDoorsAreTold) {
+    int told = 0;
+    commands.AddAvailabilityListener([&] { ++told; });
+    commands.Run(TCommand::StartPause, 1);
+    commands.Close();
+    commands.Close();
+    EXPECT_EQ(told, 1);
+    for (const TCommandRow& row : CommandRows()) {
+        EXPECT_FALSE(commands.MayRun(row.command, 1)) << row.clientWord;
+        EXPECT_FALSE(commands.Run(row.command, 1)) << row.clientWord;
+    }
+    EXPECT_FALSE(commands.RunCode(112));
+    EXPECT_TRUE(engine.Watch(1).Running);
+    EXPECT_TRUE(engine.Snapshots(1).empty());
+}
+
+TEST(Options, ChangesAreToldOnceAndOutOfRangeValuesAreKeptInRange) {
+    struct Recorder final : IOptionsObserver {
+        std::vector<TOption> told;
+        void OptionChanged(TOption option) override { told.push_back(option); }
+    } recorder;
+    TOptions options;
+    options.AddObserver(&recorder);
+    options.SetToolbar(true);  // already so
+    options.SetWatchShown(9, true);
+    options.SetWatchShown(2, true);
+    options.SetRefreshDivisor(0);
+    options.SetTransparentPercent(50);
+    EXPECT_EQ(recorder.told, (std::vector<TOption>{TOption::WatchShown, TOption::RefreshDivisor,
+                                                   TOption::Transparent}));
+    EXPECT_EQ(options.RefreshDivisor(), 1);
+    EXPECT_EQ(options.AlphaBlendValue(), 127);
+    options.RemoveObserver(&recorder);
+    options.SetToolbar(false);
+    EXPECT_EQ(recorder.told.size(), 3U);
+}
+
 class RunTest : public EngineTest {};
 
 TEST_F(RunTest, StartAndPauseActOnlyWhenTheyChangeTheState) {
@@ -77,14 +172,14 @@ TEST_F(RunTest, StartAndPauseActOnlyWhenTheyChangeTheState) {
     EXPECT_FALSE(host.TimerEnabled[1]);
 }
 
-TEST_F(RunTest, SnapshotListCommandsGoToTheHost) {
+TEST_F(RunTest, SnapshotListCommandsAreToldToTheViews) {
     engine.Run(TCommand::ClearSnapshots, 3);
     EXPECT_EQ(host.ClearedLists, std::vector<int>{3});
     host.ClearedLists.clear();
     engine.Run(TCommand::ClearAllSnapshots, 0);
     EXPECT_EQ(host.ClearedLists, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     engine.Run(TCommand::ShowSnapshotList, 0);
-    EXPECT_EQ(host.ShowSnapshotsCalls, (std::vector<std::pair<int, bool>>{{-1, true}}));
+    EXPECT_EQ(host.ShowSnapshotsCalls, (std::vector<std::pair<int, bool>>{{0, true}}));
 }
 
 }  // namespace

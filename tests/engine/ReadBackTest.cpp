@@ -81,10 +81,7 @@ TEST_F(ReadBackTest, ElapsedCountNowOfAResumedWatchCountsBothRuns) {
     EXPECT_EQ(engine.ElapsedCountNow(1), 20'070'000);
 }
 
-TEST_F(ReadBackTest, ListenerHearsEveryAddedLineInOrder) {
-    std::vector<std::pair<int, std::string>> heard;
-    engine.SetSnapshotLineListener(
-        [&](int watch, std::string_view line) { heard.emplace_back(watch, line); });
+TEST_F(ReadBackTest, ObserverHearsEveryAddedLineInOrder) {
     StartAndTick(2, 3);
     StartAndTick(5, 1);
 
@@ -102,7 +99,7 @@ TEST_F(ReadBackTest, ListenerHearsEveryAddedLineInOrder) {
                                                                {5, std::string(five[0])},
                                                                {5, std::string(five[1])},
                                                                {5, std::string(five[2])}};
-    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(host.Lines, expected);
     EXPECT_EQ(five[2], "==========");
 }
 

@@ -53,7 +53,7 @@ TEST_F(RefreshWatchTest, RedrawsWhenAHandOverPassesADivisorTickOrWhenForced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << "divisor " << c.divisor << ", " << c.handOvers.size() << " hand-overs");
-        engine.RefreshDivisor = c.divisor;
+        options.SetRefreshDivisor(c.divisor);
         w = TWatchState{};
         w.Panel = &panel;
         w.Running = true;

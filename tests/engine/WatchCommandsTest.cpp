@@ -75,9 +75,9 @@ TEST(WatchCommands, StateTable) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         CommandRig fresh;  // every row starts from a just-started program
-        fresh.host.PanelVisible[2] = true;
+        fresh.options.SetWatchShown(2, true);
         fresh.Bring(2, row.from);
-        fresh.host.PanelVisible[2] = row.visible;
+        fresh.options.SetWatchShown(2, row.visible);
 
         fresh.engine.Run(row.command, 2);
 
@@ -103,10 +103,10 @@ TEST_F(WatchCommandsTest, StartingAHiddenWatchShowsItsPanelAndPausingLeavesItHid
     engine.StartPause(3);
     EXPECT_EQ(host.ShownPanels, std::vector<int>{3});
 
-    host.PanelVisible[3] = false;
+    options.SetWatchShown(3, false);
     engine.StartPause(3);
     EXPECT_EQ(host.ShownPanels, std::vector<int>{3});
-    EXPECT_FALSE(host.PanelVisible[3]);
+    EXPECT_FALSE(options.WatchShown(3));
 }
 
 TEST_F(WatchCommandsTest, AtStartUpStartAllStartsOnlyTheVisibleWatch) {
@@ -207,7 +207,7 @@ TEST_F(WatchCommandsTest, ViewerIsRefreshedWithTheArgumentsOfEachCaller) {
     EXPECT_EQ(host.ShowSnapshotsCalls, (Calls{{4, true}, {-1, true}, {4, false}, {-1, false}}));
 
     host.ShowSnapshotsCalls.clear();
-    host.AutoShow = false;
+    options.SetAutoShowSnapList(false);
     engine.Snap(4);
     engine.SnapAll();
     engine.StopAll();
@@ -220,7 +220,7 @@ TEST_F(WatchCommandsTest, ClearingRestartsTheSeries) {
     engine.Snap(2);
     Tick(2);
     engine.Snap(2);
-    engine.ClearSnapshots(2);
+    engine.ClearSnapshotList(2);
     EXPECT_TRUE(engine.Snapshots(2).empty());
     EXPECT_EQ(panels[2].SeqCaption, "2") << "clearing leaves the panel labels";
 

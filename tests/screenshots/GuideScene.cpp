@@ -1,4 +1,5 @@
 #include "screenshots/GuideScene.h"
+#include "support/Child.h"
 
 #include <QApplication>
 
@@ -9,42 +10,35 @@
 #include "ui/main/StatusPanelBar.h"
 
 GuideScene::GuideScene(MainWindowRig& rig)
-    : main_(rig.frmMain),
-      viewer_(main_.Engine(), &main_,
-              QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize))),
-      about_(main_) {
+    : app_(rig.app), viewer_(rig.app.Viewer()), about_(rig.app.About()) {
+    TfrmMain& main = rig.frmMain;
     // The guide shows what the program shows on Linux, whose counter counts nanoseconds; the
-    // window read the test counter's frequency when it was made.
+    // engine read the test counter's frequency when it was made.
     const std::int64_t frequency = SystemPerformanceCounter().QueryPerformanceFrequency();
     rig.counter.Frequency = frequency;
-    main_.Engine().ReadPerfFrequency();
-    main_.AttachWindows(&viewer_, &about_);
+    app_.Engine().ReadPerfFrequency();
     rig.localClock.Value = 46'373.5869;  // 2026-12-17, 14:05:08
-    about_.FormCreate();
-    main_.DisplayHint(QString());
+    app_.TickAboutClockOnce();
+    main.DisplayHint(QString());
     for (int watch = 1; watch <= 3; ++watch) {
-        main_.btnStartClick(main_.FindPanel(QString("pnlWatch%1").arg(watch))->btnStart());
+        main.FindPanel(QString("pnlWatch%1").arg(watch))->btnStart()->click();
     }
     for (int lap = 1; lap <= 3; ++lap) {
         rig.counter.Now += kLapMicroseconds * frequency / 1'000'000;
         for (int watch = 1; watch <= 3; ++watch) {
-            main_.btnSnapClick(main_.FindPanel(QString("pnlWatch%1").arg(watch))->btnSnap());
+            main.FindPanel(QString("pnlWatch%1").arg(watch))->btnSnap()->click();
         }
     }
-    main_.btnStopClick(main_.FindPanel("pnlWatch2")->btnStop());
+    main.FindPanel("pnlWatch2")->btnStop()->click();
     rig.counter.Now += 4 * frequency + frequency / 7;
     for (int watch : {1, 3}) {
-        main_.Engine().RefreshWatch(watch, true, 0);
+        app_.Engine().RefreshWatch(watch, true, 0);
     }
     // Off screen there is no X11 handle; the guide shows what a desktop shows.
-    main_.stbMain()->SetPanelText(2, "132296[H000204C8]");
-    main_.ttTimersTimer9(nullptr, main_.RefreshDivisor());
+    Child<StatusPanelBar>(main, "stbMain")->SetPanelText(2, "132296[H000204C8]");
+    app_.ttTimersTimer9(app_.Options().RefreshDivisor());
     viewer_.ShowSnapshots(1, true);
     about_.show();
-    main_.ttTimersTimer9(nullptr, main_.RefreshDivisor());
+    app_.ttTimersTimer9(app_.Options().RefreshDivisor());
     QApplication::processEvents();
-}
-
-GuideScene::~GuideScene() {
-    main_.AttachWindows(nullptr, nullptr);
 }

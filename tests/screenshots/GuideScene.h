@@ -15,14 +15,14 @@ public:
     static constexpr std::int64_t kLapMicroseconds = 62'345'678;
 
     explicit GuideScene(MainWindowRig& rig);
-    ~GuideScene();
+    ~GuideScene() = default;
     Q_DISABLE_COPY_MOVE(GuideScene)
 
     TfrmSnapshot& Viewer() { return viewer_; }
     TfrmAbout& About() { return about_; }
 
 private:
-    TfrmMain& main_;
-    TfrmSnapshot viewer_;
-    TfrmAbout about_;
+    Application& app_;
+    TfrmSnapshot& viewer_;
+    TfrmAbout& about_;
 };

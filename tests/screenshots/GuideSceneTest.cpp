@@ -36,18 +36,18 @@ private slots:
         MainWindowRig rig;
         GuideScene scene(rig);
         const std::int64_t frequency = SystemPerformanceCounter().QueryPerformanceFrequency();
-        QCOMPARE(frequency, std::int64_t{1'000'000'000});  // what Linux's counter counts: nanoseconds
+        QCOMPARE(frequency,
+                 std::int64_t{1'000'000'000});  // what Linux's counter counts: nanoseconds
         const std::int64_t lap = GuideScene::kLapMicroseconds * frequency / 1'000'000;
-        const std::string first =
-            SnapshotLine(1, false, lap, 0, frequency, rig.frmMain.Separators());
-        const SnapshotList& lines = rig.frmMain.Engine().Snapshots(1);
+        const std::string first = SnapshotLine(1, false, lap, 0, frequency, RegionalSeparators{});
+        const SnapshotList& lines = rig.app.Engine().Snapshots(1);
         QVERIFY(!lines.empty());
         QCOMPARE(std::string(lines[0]), first);
         QCOMPARE(QString::fromStdString(first), GuideExampleLine());
 
         const QString counts = QString("/%1)").arg(frequency);
         for (int watch = 1; watch <= 3; ++watch) {
-            for (const std::string_view line : rig.frmMain.Engine().Snapshots(watch)) {
+            for (const std::string_view line : rig.app.Engine().Snapshots(watch)) {
                 const QString text = QString::fromStdString(std::string(line));
                 QVERIFY2(text.endsWith(counts) || line == kSeparatorLine, qPrintable(text));
             }

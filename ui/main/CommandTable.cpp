@@ -28,17 +28,20 @@ struct ActionRow {
     const char* category;
     const char* caption;
     int image;  // index in the image lists; -1 for none
-    QKeySequence shortcut;
     const char* hint;
     bool autoCheck;
     Runs runs;
 };
 
-QKeySequence Key(QKeyCombination key) {
-    return QKeySequence(key);
-}
-QKeySequence Key(Qt::Key key) {
-    return QKeySequence(key);
+// A command's key in the window: a function key alone, a digit key with Ctrl.
+QKeySequence WindowKey(const std::optional<TGlobalKey>& key) {
+    if (!key) {
+        return {};
+    }
+    if (key->kind == TGlobalKey::Kind::Function) {
+        return QKeySequence(static_cast<Qt::Key>(Qt::Key_F1 + key->number - 1));
+    }
+    return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + key->number));
 }
 
 // The picture of an image-list index at both list sizes: menus take the small one.
@@ -49,38 +52,10 @@ QIcon CommandIcon(int index) {
     return icon;
 }
 
-// In the list's order. Per-watch rows are expanded for watches 1..8 below.
-// clang-format off
-const ActionRow kPerWatchActions[] = {
-    {"actStartWatch%1",     0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "Watch &%1"),                4,  {},               "",                                                                                                false, TCommand::StartPause},
-    {"actSnapshot%1",       0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Watch &%1"),                3,  {},               "",                                                                                                false, TCommand::Snap},
-};
-
-const ActionRow kActions[] = {
-    {"actStartAll",         0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "&Start All"),               0,  Key(Qt::Key_F10), QT_TRANSLATE_NOOP("TfrmMain", "Start all|Start all Stopwatch"),                                    false, TCommand::StartAll},
-    {"actPauseAll",         0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "&Pause All"),               1,  {},               QT_TRANSLATE_NOOP("TfrmMain", "Pause all Stopwatch|Pause all Stopwatch"),                          false, TCommand::PauseAll},
-    {"actSnapshotAll",      0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Watch All"),                3,  {},               QT_TRANSLATE_NOOP("TfrmMain", "Snapshot all|Get all time snapshot to list"),                       false, TCommand::SnapAll},
-    {"actExit",             0, "File",     QT_TRANSLATE_NOOP("TfrmMain", "&Exit"),                    -1, {},               "",                                                                                                false, &TfrmMain::actExitExecute},
-    {"actViewSnapshot",     0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Snapshot &List"),           5,  {},               QT_TRANSLATE_NOOP("TfrmMain", "View time Snapshot list|View time Snapshot list of all Stopwatch"), false, TCommand::ShowSnapshotList},
-    {"actStopAll",          0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "Stop All"),                 2,  {},               QT_TRANSLATE_NOOP("TfrmMain", "Stop all|Stop all Stopwatch"),                                      false, TCommand::StopAll},
-    {"actAbout",            0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "&About..."),                -1, {},               "",                                                                                                false, &TfrmMain::actAboutExecute},
-    {"actWebsite",          0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "&Visit Home of Stopwatch"), 7,  {},               "",                                                                                                false, &TfrmMain::actWebsiteExecute},
-    {"actHelpOnline",       0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "Help &Online"),             6,  {},               "",                                                                                                false, &TfrmMain::actHelpOnlineExecute},
-    {"actClearAllSnapshot", 0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Clear All Snapshot"),       -1, {},               "",                                                                                                false, TCommand::ClearAllSnapshots},
-    {"actAutoShowSnapList", 0, "",         QT_TRANSLATE_NOOP("TfrmMain", "Auto Show Snapshot List"),  -1, {},               "",                                                                                                true,  &TfrmMain::actAutoShowSnapListExecute},
-    {"actViewToolbar",      0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "&Toolbar"),                 -1, {},               "",                                                                                                true,  &TfrmMain::actViewToolbarExecute},
-    {"actViewStatusbar",    0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "&Statusbar"),               -1, {},               "",                                                                                                true,  &TfrmMain::actViewStatusbarExecute},
-    {"actTransparent",      0, "",         QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"),             -1, {},               "",                                                                                                false, &TfrmMain::actTransparentExecute},
-    {"actRefreshFreq",      0, "",         QT_TRANSLATE_NOOP("TfrmMain", "&Refresh"),                 -1, {},               "",                                                                                                false, &TfrmMain::actRefreshFreqExecute},
-    {"actGlobalShortcuts",  0, "",         QT_TRANSLATE_NOOP("TfrmMain", "Global Shortcuts"),         -1, {},               "",                                                                                                true,  &TfrmMain::actGlobalShortcutsExecute},
-};
-// clang-format on
-
-// A menu item linked to an action; a shortcut here lives on the item itself.
+// A menu item linked to an action.
 struct ItemRow {
     QString name;
     QString action;  // "-" for a separator, empty for a submenu
-    QKeySequence ownShortcut;
 };
 
 struct MenuRow {
@@ -105,52 +80,8 @@ struct RadioMenu {
     const char* name;
     const char* caption;
     Handler handler;
-    // The Tag of the item that start-up chooses; none where start-up sets the value itself.
-    std::optional<int> chosenAtStart;
     std::vector<RadioRow> items;
 };
-
-// clang-format off
-const RadioMenu kRefresh{"Refresh1", QT_TRANSLATE_NOOP("TfrmMain", "&Refresh"), &TfrmMain::actRefreshFreqExecute, 7, {
-    {"mnuR1", 1, QT_TRANSLATE_NOOP3("TfrmMain", "Fastest", "refresh rate")},
-    {"mnuR2", 3, QT_TRANSLATE_NOOP3("TfrmMain", "&Fast", "refresh rate")},
-    {"mnuR3", 7, QT_TRANSLATE_NOOP3("TfrmMain", "&Normal", "refresh rate")},
-    {"mnuR4", 15, QT_TRANSLATE_NOOP3("TfrmMain", "&Slow", "refresh rate")},
-    {"mnuR5", 31, QT_TRANSLATE_NOOP3("TfrmMain", "Slowest", "refresh rate")},
-}};
-
-const RadioMenu kTransparent{"ransparent1", QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"), &TfrmMain::actTransparentExecute, 100, {
-    {"mnu100", 100, {"100%", ""}},
-    {"mnu90", 90, {"90%", ""}},
-    {"mnu80", 80, {"80%", ""}},
-    {"mnu70", 70, {"70%", ""}},
-    {"mnu60", 60, {"60%", ""}},
-    {"mnu50", 50, {"50%", ""}},
-    {"mnu40", 40, {"40%", ""}},
-    {"mnu30", 30, {"30%", ""}},
-    {"mnu20", 20, {"20%", ""}},
-    {"mnu10", 10, {"10%", ""}},
-}};
-
-const RadioMenu kThreadPriority{"hreadPriority1", QT_TRANSLATE_NOOP("TfrmMain", "&Thread Priority"), &TfrmMain::mnuT2Click, std::nullopt, {
-    {"mnuT6", 6, QT_TRANSLATE_NOOP3("TfrmMain", "Time Critical", "thread priority")},
-    {"mnuT0", 0, QT_TRANSLATE_NOOP3("TfrmMain", "H&ighest", "thread priority")},
-    {"mnuT1", 1, QT_TRANSLATE_NOOP3("TfrmMain", "&Higher", "thread priority")},
-    {"mnuT2", 2, QT_TRANSLATE_NOOP3("TfrmMain", "&Normal", "thread priority")},
-    {"mnuT3", 3, QT_TRANSLATE_NOOP3("TfrmMain", "&Lower", "thread priority")},
-    {"mnuT4", 4, QT_TRANSLATE_NOOP3("TfrmMain", "L&owest", "thread priority")},
-    {"mnuT5", 5, QT_TRANSLATE_NOOP3("TfrmMain", "&Idle", "thread priority")},
-}};
-// clang-format on
-
-const RadioMenu* RadioMenuNamed(const QString& name) {
-    for (const RadioMenu* radio : {&kRefresh, &kTransparent, &kThreadPriority}) {
-        if (name == QLatin1String(radio->name)) {
-            return radio;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -161,17 +92,84 @@ QAction* TfrmMain::AddAction(const QString& name) {
 }
 
 void TfrmMain::CreateCommands() {
+    // The tables name the window's handlers, which only the window can.
+    // In the list's order. Per-watch rows are expanded for watches 1..8 below.
+    // clang-format off
+    static const ActionRow kPerWatchActions[] = {
+        {"actStartWatch%1",     0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "Watch &%1"),                4,  "",                                                                                                false, TCommand::StartPause},
+        {"actSnapshot%1",       0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Watch &%1"),                3,  "",                                                                                                false, TCommand::Snap},
+    };
+
+    static const ActionRow kActions[] = {
+        {"actStartAll",         0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "&Start All"),               0,  QT_TRANSLATE_NOOP("TfrmMain", "Start all|Start all Stopwatch"),                                    false, TCommand::StartAll},
+        {"actPauseAll",         0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "&Pause All"),               1,  QT_TRANSLATE_NOOP("TfrmMain", "Pause all Stopwatch|Pause all Stopwatch"),                          false, TCommand::PauseAll},
+        {"actSnapshotAll",      0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Watch All"),                3,  QT_TRANSLATE_NOOP("TfrmMain", "Snapshot all|Get all time snapshot to list"),                       false, TCommand::SnapAll},
+        {"actExit",             0, "File",     QT_TRANSLATE_NOOP("TfrmMain", "&Exit"),                    -1, "",                                                                                                false, &TfrmMain::actExitExecute},
+        {"actViewSnapshot",     0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Snapshot &List"),           5,  QT_TRANSLATE_NOOP("TfrmMain", "View time Snapshot list|View time Snapshot list of all Stopwatch"), false, TCommand::ShowSnapshotList},
+        {"actStopAll",          0, "Start",    QT_TRANSLATE_NOOP("TfrmMain", "Stop All"),                 2,  QT_TRANSLATE_NOOP("TfrmMain", "Stop all|Stop all Stopwatch"),                                      false, TCommand::StopAll},
+        {"actAbout",            0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "&About..."),                -1, "",                                                                                                false, &TfrmMain::actAboutExecute},
+        {"actWebsite",          0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "&Visit Home of Stopwatch"), 7,  "",                                                                                                false, &TfrmMain::actWebsiteExecute},
+        {"actHelpOnline",       0, "Help",     QT_TRANSLATE_NOOP("TfrmMain", "Help &Online"),             6,  "",                                                                                                false, &TfrmMain::actHelpOnlineExecute},
+        {"actClearAllSnapshot", 0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "Clear All Snapshot"),       -1, "",                                                                                                false, TCommand::ClearAllSnapshots},
+        {"actAutoShowSnapList", 0, "",         QT_TRANSLATE_NOOP("TfrmMain", "Auto Show Snapshot List"),  -1, "",                                                                                                true,  &TfrmMain::actAutoShowSnapListExecute},
+        {"actViewToolbar",      0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "&Toolbar"),                 -1, "",                                                                                                true,  &TfrmMain::actViewToolbarExecute},
+        {"actViewStatusbar",    0, "Snapshot", QT_TRANSLATE_NOOP("TfrmMain", "&Statusbar"),               -1, "",                                                                                                true,  &TfrmMain::actViewStatusbarExecute},
+        {"actTransparent",      0, "",         QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"),             -1, "",                                                                                                false, &TfrmMain::actTransparentExecute},
+        {"actRefreshFreq",      0, "",         QT_TRANSLATE_NOOP("TfrmMain", "&Refresh"),                 -1, "",                                                                                                false, &TfrmMain::actRefreshFreqExecute},
+        {"actGlobalShortcuts",  0, "",         QT_TRANSLATE_NOOP("TfrmMain", "Global Shortcuts"),         -1, "",                                                                                                true,  &TfrmMain::actGlobalShortcutsExecute},
+    };
+    // clang-format on
+
+    // clang-format off
+    static const RadioMenu kRefresh{"Refresh1", QT_TRANSLATE_NOOP("TfrmMain", "&Refresh"), &TfrmMain::actRefreshFreqExecute, {
+        {"mnuR1", 1, QT_TRANSLATE_NOOP3("TfrmMain", "Fastest", "refresh rate")},
+        {"mnuR2", 3, QT_TRANSLATE_NOOP3("TfrmMain", "&Fast", "refresh rate")},
+        {"mnuR3", 7, QT_TRANSLATE_NOOP3("TfrmMain", "&Normal", "refresh rate")},
+        {"mnuR4", 15, QT_TRANSLATE_NOOP3("TfrmMain", "&Slow", "refresh rate")},
+        {"mnuR5", 31, QT_TRANSLATE_NOOP3("TfrmMain", "Slowest", "refresh rate")},
+    }};
+
+    static const RadioMenu kTransparent{"ransparent1", QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"), &TfrmMain::actTransparentExecute, {
+        {"mnu100", 100, {"100%", ""}},
+        {"mnu90", 90, {"90%", ""}},
+        {"mnu80", 80, {"80%", ""}},
+        {"mnu70", 70, {"70%", ""}},
+        {"mnu60", 60, {"60%", ""}},
+        {"mnu50", 50, {"50%", ""}},
+        {"mnu40", 40, {"40%", ""}},
+        {"mnu30", 30, {"30%", ""}},
+        {"mnu20", 20, {"20%", ""}},
+        {"mnu10", 10, {"10%", ""}},
+    }};
+
+    static const RadioMenu kThreadPriority{"hreadPriority1", QT_TRANSLATE_NOOP("TfrmMain", "&Thread Priority"), &TfrmMain::mnuT2Click, {
+        {"mnuT6", 6, QT_TRANSLATE_NOOP3("TfrmMain", "Time Critical", "thread priority")},
+        {"mnuT0", 0, QT_TRANSLATE_NOOP3("TfrmMain", "H&ighest", "thread priority")},
+        {"mnuT1", 1, QT_TRANSLATE_NOOP3("TfrmMain", "&Higher", "thread priority")},
+        {"mnuT2", 2, QT_TRANSLATE_NOOP3("TfrmMain", "&Normal", "thread priority")},
+        {"mnuT3", 3, QT_TRANSLATE_NOOP3("TfrmMain", "&Lower", "thread priority")},
+        {"mnuT4", 4, QT_TRANSLATE_NOOP3("TfrmMain", "L&owest", "thread priority")},
+        {"mnuT5", 5, QT_TRANSLATE_NOOP3("TfrmMain", "&Idle", "thread priority")},
+    }};
+    // clang-format on
+
+    auto radioMenuNamed = [](const QString& name) -> const RadioMenu* {
+        for (const RadioMenu* radio : {&kRefresh, &kTransparent, &kThreadPriority}) {
+            if (name == QLatin1String(radio->name)) {
+                return radio;
+            }
+        }
+        return nullptr;
+    };
+
     // The command of each action that runs one, for the menu items linked to it.
     QHash<QAction*, TCommand> commandOf;
     auto addAction = [this, &commandOf](const ActionRow& row, const QString& name, int tag,
-                                        const QString& caption, const QKeySequence& shortcut) {
+                                        const QString& caption) {
         QAction* action = AddAction(name);
         SetTag(action, tag);
         action->setProperty("Category", QString::fromUtf8(row.category));
         action->setText(caption);
-        // The live key binding sits on the menu item that shows it; the action only
-        // records it, so one key never has two owners.
-        action->setProperty("Shortcut", shortcut);
         if (row.image >= 0) {
             action->setIcon(CommandIcon(row.image));
         }
@@ -180,6 +178,7 @@ void TfrmMain::CreateCommands() {
         action->setChecked(row.autoCheck);
         if (const auto* command = std::get_if<TCommand>(&row.runs)) {
             commandOf.insert(action, *command);
+            commandActions_.emplace_back(action, *command);
             connect(action, &QAction::triggered, this,
                     [this, action, command = *command] { RunCommand(command, action); });
         } else {
@@ -192,41 +191,35 @@ void TfrmMain::CreateCommands() {
     for (const ActionRow& row : kPerWatchActions) {
         for (int n = 1; n <= kWatchCount; ++n) {
             const QString name = QString::fromUtf8(row.name).arg(n);
-            const QKeySequence shortcut = name.startsWith("actStartWatch")
-                                              ? Key(static_cast<Qt::Key>(Qt::Key_F1 + n - 1))
-                                              : Key(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n));
-            addAction(row, name, n, tr(row.caption).arg(n), shortcut);
+            addAction(row, name, n, tr(row.caption).arg(n));
         }
     }
     for (const ActionRow& row : kActions) {
-        addAction(row, QString::fromUtf8(row.name), row.tag, tr(row.caption), row.shortcut);
+        addAction(row, QString::fromUtf8(row.name), row.tag, tr(row.caption));
     }
-    // Keys that reach the program from every other one are a choice the user makes.
-    FindAction("actGlobalShortcuts")->setChecked(false);
 
     std::vector<ItemRow> startItems;
     std::vector<ItemRow> snapItems;
     for (int n = 1; n <= kWatchCount; ++n) {
         startItems.push_back(
-            {QString("Watch%1%2").arg(n).arg(1), QString("actStartWatch%1").arg(n), {}});
-        snapItems.push_back(
-            {QString("Watch%1%2").arg(n).arg(2), QString("actSnapshot%1").arg(n), {}});
+            {QString("Watch%1%2").arg(n).arg(1), QString("actStartWatch%1").arg(n)});
+        snapItems.push_back({QString("Watch%1%2").arg(n).arg(2), QString("actSnapshot%1").arg(n)});
     }
     // clang-format off
     startItems.insert(startItems.end(), {
-        {"N1",                "-",                   {}},
-        {"StartAll1",         "actStartAll",         {}},
-        {"PauseAll1",         "actPauseAll",         Key(Qt::Key_F11)},
-        {"StopAll1",          "actStopAll",          Key(Qt::Key_F12)},
-        {"N5",                "-",                   {}},
-        {"Exit1",             "actExit",             {}},
+        {"N1",                "-"},
+        {"StartAll1",         "actStartAll"},
+        {"PauseAll1",         "actPauseAll"},
+        {"StopAll1",          "actStopAll"},
+        {"N5",                "-"},
+        {"Exit1",             "actExit"},
     });
     snapItems.insert(snapItems.end(), {
-        {"N2",                "-",                   {}},
-        {"WatchAll1",         "actSnapshotAll",      Key(Qt::CTRL | Qt::Key_0)},
-        {"N4",                "-",                   {}},
-        {"SnapshotList1",     "actViewSnapshot",     {}},
-        {"ClearAllSnapshot1", "actClearAllSnapshot", {}},
+        {"N2",                "-"},
+        {"WatchAll1",         "actSnapshotAll"},
+        {"N4",                "-"},
+        {"SnapshotList1",     "actViewSnapshot"},
+        {"ClearAllSnapshot1", "actClearAllSnapshot"},
     });
     // clang-format on
     const std::vector<MenuRow> menus = {
@@ -234,23 +227,23 @@ void TfrmMain::CreateCommands() {
         {"Snapshot1", tr("S&napshot"), snapItems},
         {"View1",
          tr("&View"),
-         {{"oolbar1", "actViewToolbar", {}},
-          {"Statusbar1", "actViewStatusbar", {}},
-          {"N7", "-", {}},
-          {"Refresh1", "", {}},
-          {"ransparent1", "", {}}}},
+         {{"oolbar1", "actViewToolbar"},
+          {"Statusbar1", "actViewStatusbar"},
+          {"N7", "-"},
+          {"Refresh1", ""},
+          {"ransparent1", ""}}},
         {"Option1",
          tr("&Option"),
-         {{"hreadPriority1", "", {}},
-          {"N6", "-", {}},
-          {"AutoShowSnapshotList1", "actAutoShowSnapList", {}},
-          {"GlobalShortcuts1", "actGlobalShortcuts", {}}}},
+         {{"hreadPriority1", ""},
+          {"N6", "-"},
+          {"AutoShowSnapshotList1", "actAutoShowSnapList"},
+          {"GlobalShortcuts1", "actGlobalShortcuts"}}},
         {"Help1",
          tr("&Help"),
-         {{"HelpOnline1", "actHelpOnline", {}},
-          {"VisitHomeofStopWatch1", "actWebsite", {}},
-          {"N3", "-", {}},
-          {"About1", "actAbout", {}}}},
+         {{"HelpOnline1", "actHelpOnline"},
+          {"VisitHomeofStopWatch1", "actWebsite"},
+          {"N3", "-"},
+          {"About1", "actAbout"}}},
     };
 
     auto* bar = new QMenuBar(this);
@@ -278,12 +271,6 @@ void TfrmMain::CreateCommands() {
             const Handler handler = radio.handler;
             connect(item, &QAction::triggered, this,
                     [this, item, handler] { (this->*handler)(item); });
-            if (row.tag == radio.chosenAtStart) {
-                startChoices_.push_back([this, item, handler] {
-                    item->setChecked(true);
-                    (this->*handler)(item);
-                });
-            }
         }
     };
 
@@ -297,7 +284,7 @@ void TfrmMain::CreateCommands() {
                 ownMenuItem(menu->addSeparator(), itemName);
                 continue;
             }
-            if (const RadioMenu* radio = RadioMenuNamed(itemName)) {
+            if (const RadioMenu* radio = radioMenuNamed(itemName)) {
                 addRadioMenu(menu, *radio);
                 continue;
             }
@@ -306,9 +293,11 @@ void TfrmMain::CreateCommands() {
             item->setObjectName(itemName);
             item->setToolTip(action->toolTip());
             item->setStatusTip(action->statusTip());
-            item->setShortcut(row.ownShortcut.isEmpty()
-                                  ? action->property("Shortcut").value<QKeySequence>()
-                                  : row.ownShortcut);
+            // The key lives on the item that shows it, so that one key never has two owners.
+            if (const auto command = commandOf.find(action); command != commandOf.end()) {
+                item->setShortcut(
+                    WindowKey(CommandKey(CommandRow(*command), TagOf(action).value_or(0))));
+            }
             // From every window of the program, as the main window's shortcuts work from
             // the viewer and the About box on the original platform; blocked only while a
             // modal box (the quit question) is open.
@@ -320,12 +309,7 @@ void TfrmMain::CreateCommands() {
             connect(item, &QAction::triggered, action, [action] { action->trigger(); });
             connect(action, &QAction::toggled, item, &QAction::setChecked);
             connect(action, &QAction::enabledChanged, item, &QAction::setEnabled);
-            if (const auto command = commandOf.find(action); command != commandOf.end()) {
-                // An action of all watches has Tag 0, as the command message's call has.
-                commandItems_[{*command, TagOf(action).value_or(0)}] = item;
-            }
             menu->addAction(item);
         }
     }
-    findChild<QAction*>("mnuT6")->setChecked(true);
 }

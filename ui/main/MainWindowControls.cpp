@@ -78,7 +78,7 @@ void TfrmMain::CreateControls() {
     ApplyHint(lmClocks_, tr("Show/Hide Stopwatch|Show/Hide Stopwatch"));
     lmClocks_->setAccessibleName(tr("Show/Hide Stopwatch"));
     connect(lmClocks_, &TLedMatrix::OnMouseDownIndicator, this,
-            &TfrmMain::lmClocksMouseDownIndicator);
+            [this](int Row, int Col) { lmClocksMouseDownIndicator(Row, Col); });
 
     //: Caption of the frame around the watches.
     GroupBox1_ = new QGroupBox(tr("Watch Group"), client);

@@ -1,5 +1,5 @@
-// Window layout and view options: showing and hiding watches, the bars,
-// transparency, dragging the window by its body, and the Help commands.
+// Window layout: the shown watches stacked in the group box, the bars, fitting the screen,
+// dragging the window by its body, and the Help commands.
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,14 +11,11 @@
 
 #include "platform/InstallLayout.h"
 
-#include "ui/Tag.h"
-#include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/main/WindowGeometry.h"
 #include "ui/main/ufrmMain.h"
-#include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
 const char* const kHelpPath =
@@ -40,20 +37,12 @@ std::string WebPageUrl(const char* path) {
 
 }  // namespace
 
-void TfrmMain::lmClocksMouseDownIndicator(int Row, int Col) {
-    lmClocks_->SetActive(Row, Col, !lmClocks_->Active(Row, Col));
-    for (int n = 1; n <= kWatchCount; ++n) {
-        FindPanel(QString("pnlWatch%1").arg(n))->setVisible(lmClocks_->Active(0, n - 1));
-    }
-    ArrangeWatches();
-}
-
 void TfrmMain::ArrangeWatches() {
     // Visible panels stack in watch order from the top of the box's client area;
     // hidden ones take no space.
     int visible = 0;
     for (int n = 1; n <= kWatchCount; ++n) {
-        TfraClock* panel = FindPanel(QString("pnlWatch%1").arg(n));
+        TfraClock* panel = panels_[static_cast<std::size_t>(n)];
         if (!panel->isHidden()) {
             panel->move(kGroupBoxClientLeft, kGroupBoxClientTop + visible * kPanelSize.height());
             ++visible;
@@ -68,7 +57,6 @@ void TfrmMain::ArrangeWatches() {
     stbMain_->move(0, clientHeight - kStatusBarHeight);
     clientScroll_->widget()->setFixedSize(kClientWidth, clientHeight);
     FitToScreen(clientHeight);
-    UpdateRedrawSteps();
 }
 
 void TfrmMain::FitToScreen(int clientHeight) {
@@ -86,39 +74,12 @@ void TfrmMain::FitToScreen(int clientHeight) {
     setFixedSize(shown.width(), menuHeight + shown.height());
 }
 
-void TfrmMain::actViewToolbarExecute(QObject*) {
-    tbMain_->setVisible(FindAction("actViewToolbar")->isChecked());
-    ArrangeWatches();
-}
-
-void TfrmMain::actViewStatusbarExecute(QObject*) {
-    stbMain_->setVisible(FindAction("actViewStatusbar")->isChecked());
-    ArrangeWatches();
-}
-
-void TfrmMain::actTransparentExecute(QObject* Sender) {
-    const auto percent = TagOf(Sender);
-    if (!percent) {
-        return;
-    }
-    // The product is an integer, the division floating: 50 % gives 127, not 128.
-    const int alpha = static_cast<int>(static_cast<double>(*percent * 255) / 100.0);
-    setWindowOpacity(alpha / 255.0);
-    setProperty("AlphaBlendValue", alpha);
-    if (frmAbout_ != nullptr) {
-        frmAbout_->SetAlphaBlendValue(alpha);
-    }
-    if (frmSnapshot_ != nullptr) {
-        frmSnapshot_->SetAlphaBlendValue(alpha);
-    }
-}
-
 void TfrmMain::FormMouseDown(QObject*, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
     // The window system moves the window with the mouse until the button is released.
-    deps_.StartSystemMove(this);
+    deps_.Desktop.StartSystemMove(this);
 }
 
 void TfrmMain::mousePressEvent(QMouseEvent* event) {
@@ -126,11 +87,7 @@ void TfrmMain::mousePressEvent(QMouseEvent* event) {
 }
 
 void TfrmMain::actAboutExecute(QObject*) {
-    if (frmAbout_ != nullptr) {
-        frmAbout_->show();
-        frmAbout_->raise();
-        frmAbout_->activateWindow();
-    }
+    emit AboutAsked();
 }
 
 void TfrmMain::actHelpOnlineExecute(QObject*) {
@@ -144,7 +101,7 @@ void TfrmMain::actWebsiteExecute(QObject*) {
 void TfrmMain::OpenPage(const char* path) {
     const QUrl page(QString::fromStdString(WebPageUrl(path)));
     // The answer comes once the opener has finished, perhaps after this window has gone.
-    deps_.OpenWebPage(
+    deps_.Desktop.OpenWebPage(
         page.toString().toStdString(), [window = QPointer<TfrmMain>(this), page](bool opened) {
             if (opened || window == nullptr) {
                 return;

@@ -1,97 +1,95 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/IWatchHost.h"
-#include "engine/WatchEngine.h"
-#include "ui/about/IAboutClockHost.h"
+#include "engine/CommandTable.h"
+#include "engine/Options.h"
+#include "engine/TWatchState.h"
+#include "platform/RegionalSettings.h"
+#include "ui/HintPanel.h"
+#include "ui/main/DesktopCalls.h"
 
-class IPerformanceCounter;
-class ILocalClock;
+class CommandDispatcher;
 class QAction;
-class QActionGroup;
 class QGroupBox;
-class QScrollArea;
-class QMenu;
 class QMouseEvent;
-class QToolBar;
-class QWidget;
-class TLedMatrix;
+class QScrollArea;
 class StatusPanelBar;
 class TfraClock;
-class TfrmAbout;
-class TfrmSnapshot;
-class TThreadTimers;
-class QtTickDispatcher;
-class CommandMessageReceiver;
-class GlobalKeys;
-class TExposureWatch;
+class TLedMatrix;
 
-// What the main window takes from outside: the time sources, the regional settings,
-// and the three ways it reaches the desktop (so tests can stand in for them).
+// What the main window is given: the commands it offers, the options its menus show and
+// change, the regional settings of its clock, and its ways to the desktop.
 struct TfrmMainDependencies {
-    IPerformanceCounter& Counter;
-    ILocalClock& LocalClock;
+    CommandDispatcher& Commands;
+    TOptions& Options;
     RegionalSeparators Separators;
-    // Asks the quit question; returns the button chosen.
-    std::function<QMessageBox::StandardButton(QWidget* owner)> AskQuit;
-    // Starts opening a web page; the answer (false: nothing opened it) comes later.
-    std::function<void(const std::string& url, std::function<void(bool opened)> answer)>
-        OpenWebPage;
-    std::function<void(QWidget* window)> StartSystemMove;
+    TDesktopCalls Desktop;
 };
 
-// The main window: eight watch panels, the command table, the tick sources and
-// everything that ties them together. Its methods are spread over files by concern.
-class TfrmMain final : public QMainWindow, public IWatchHost, public IAboutClockHost {
+// The main window: a view of the eight watch panels, the menus, the toolbar and the status
+// bar. It turns the user's gestures into commands and option changes, and shows what the
+// options say; it owns no engine, thread or platform service. Its handlers are spread over
+// files by concern.
+class TfrmMain final : public QMainWindow, public IHintPanel, private IOptionsObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TfrmMain)
 
 public:
-    static constexpr int kClockSource = 9;  // the status-bar clock's tick source
-
     explicit TfrmMain(TfrmMainDependencies dependencies);
     ~TfrmMain() override;
-
-    void AttachWindows(TfrmSnapshot* snapshot, TfrmAbout* about);
-
-    WatchEngine& Engine() { return engine_; }
-    TThreadTimers& ttTimers() { return *ttTimers_; }
-    std::int64_t PerfFrequency() const { return engine_.PerfFrequency; }
-    std::int32_t RefreshDivisor() const { return engine_.RefreshDivisor; }
-    std::int64_t ClockTickCount = 0;
-    bool AboutClockRunning = false;
 
     TfraClock* FindPanel(const QString& name) const;
     QAction* FindMenuItem(const QString& name) const;
     QAction* FindAction(const QString& name) const;
-    TLedMatrix* lmClocks() const { return lmClocks_; }
-    StatusPanelBar* stbMain() const { return stbMain_; }
-    QWidget* tbMain() const { return tbMain_; }
-    QGroupBox* GroupBox1() const { return GroupBox1_; }
-    QString CurrentHint() const { return currentHint_; }
-    ILocalClock& LocalClock() { return deps_.LocalClock; }
-    const RegionalSeparators& Separators() const { return deps_.Separators; }
-    TfrmAbout* frmAbout() const;
-    TfrmSnapshot* frmSnapshot() const;
-    void DisplayHint(const QString& hint);
+
+    // The handle text of status panel 2: where other programs send commands.
+    QString HandleText() const;
+    void DisplayHint(const QString& hint) override;
+    QString CurrentHint() const override { return currentHint_; }
+    // The status bar's clock: the time of day `now` (a local date-time value) in status
+    // panel 0 while there is no hint to show there.
+    void ShowTimeOfDay(double now);
+
+signals:
+    // Help ▸ About...: the About box is to be shown.
+    void AboutAsked();
+    // The user has confirmed quitting; the window closes once this returns.
+    void QuitConfirmed();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void OptionChanged(TOption option) override;
+
+    void CreateCommands();
+    void CreateControls();
+    QAction* AddAction(const QString& name);
+    void FormCreate();
+    void FitToScreen(int clientHeight);
+    void OpenPage(const char* path);
+    // Menus, keys and buttons show a command as available while it may run.
+    void ShowAvailability();
+    void ShowShownWatches();
+    // Checks the item of each radio submenu that holds the option's value.
+    void ShowRadioChoices();
+    // Runs a command of the command table; one for a single watch takes the watch number
+    // from the sender's Tag.
+    void RunCommand(TCommand command, QObject* Sender);
 
     // The panel buttons' commands; each reads the watch number from the sender's Tag.
     void btnStartClick(QObject* Sender);
     void btnStopClick(QObject* Sender);
     void btnSnapClick(QObject* Sender);
-    // Handlers of the actions and menu items that run no command of the command table.
+    // Handlers of the actions and menu items that change the window or the options.
     void actExitExecute(QObject* Sender);
     void actAutoShowSnapListExecute(QObject* Sender);
     void actViewToolbarExecute(QObject* Sender);
@@ -102,69 +100,12 @@ public:
     void actAboutExecute(QObject* Sender);
     void actHelpOnlineExecute(QObject* Sender);
     void actWebsiteExecute(QObject* Sender);
-    // Registers the global keys while Option ▸ Global Shortcuts is checked.
     void actGlobalShortcutsExecute(QObject* Sender);
-    // Checks Option ▸ Global Shortcuts, as the command line asks.
-    void TurnOnGlobalShortcuts();
-
     void lmClocksMouseDownIndicator(int Row, int Col);
     void ArrangeWatches();
     void FormMouseDown(QObject* Sender, QMouseEvent* event);
-    void WMCommandMessage(std::int32_t code);
-    // `ticks`: the milliseconds of clock time handed over with this tick.
-    void ttTimersTimer9(QObject* Sender, std::int64_t ticks);
-    // Tells the tick sources what is on screen; called whenever that may have changed.
-    void UpdateRedrawSteps();
-
-    // How the watches reach their window.
-    void SetTimerEnabled(int source, bool enabled) override;
-    void ToggleTimer(int source) override;
-    std::int64_t CollectTicks(int source) override;
-    bool IsPanelVisible(int watch) const override;
-    void ShowHiddenPanel(int watch) override;
-    bool AutoShowSnapList() const override;
-    void ShowSnapshots(int watch, bool show) override;
-    void ClearSnapshotList(int watch) override;
-
-    // How the About box reaches its clock.
-    void TickAboutClockOnce() override;
-    void RunAboutClock() override;
-    void ToggleAboutClock() override;
-
-    // The handle text of status panel 2: where other programs send commands.
-    QString HandleText() const;
-
-signals:
-    // Another program's command message has been run.
-    void CommandMessageArrived();
-
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    void FormCreate();
-    void FormDestroy();
-    void CreateControls();
-    void CreateCommands();
-    QAction* AddAction(const QString& name);
-    void FitToScreen(int clientHeight);
-    void OpenPage(const char* path);
-    // Runs a command of the command table; one for a single watch takes the watch
-    // number from the sender's Tag.
-    void RunCommand(TCommand command, QObject* Sender);
-    // Runs a command as choosing its menu item would, and nothing while the item cannot be
-    // chosen: the command message and the global keys.
-    void RunCommandCall(const TCommandRow& row, int watch);
 
     TfrmMainDependencies deps_;
-    WatchEngine engine_;
-    std::unique_ptr<QtTickDispatcher> dispatcher_;
-    std::unique_ptr<TThreadTimers> ttTimers_;
-    std::unique_ptr<CommandMessageReceiver> commandReceiver_;
-    std::unique_ptr<GlobalKeys> globalKeys_;  // while Option ▸ Global Shortcuts is checked
-    TExposureWatch* exposureWatch_ = nullptr;
 
     QWidget* tbMain_ = nullptr;
     TLedMatrix* lmClocks_ = nullptr;
@@ -173,13 +114,7 @@ private:
     StatusPanelBar* stbMain_ = nullptr;
     std::array<TfraClock*, kWatchCount + 1> panels_{};
 
-    // Not owned: start-up creates them, and may destroy them before this window.
-    QPointer<TfrmSnapshot> frmSnapshot_;
-    QPointer<TfrmAbout> frmAbout_;
     QString currentHint_;
-    // The menu item of each command and watch (0 for a command of all watches): a
-    // command message runs its command only while the user could choose that item.
-    std::map<std::pair<TCommand, int>, QAction*> commandItems_;
-    // What start-up chooses in the radio submenus, as the user would.
-    std::vector<std::function<void()>> startChoices_;
+    // The actions that run a command of the command table, each with its command.
+    std::vector<std::pair<QAction*, TCommand>> commandActions_;
 };

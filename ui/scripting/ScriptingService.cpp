@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "engine/CommandTable.h"
-#include "engine/IWatchHost.h"
+#include "engine/ICommandRunner.h"
+#include "engine/Options.h"
 #include "engine/WatchEngine.h"
 #include "platform/ScriptingBus.h"
 #include "snapshot/SnapshotLine.h"
@@ -21,35 +22,38 @@ namespace {
 
 struct Model {
     WatchEngine& engine;
-    IWatchHost& host;
+    ICommandRunner& commands;
+    const TOptions& options;
 };
 
-QVariantList Elapsed(const Model& m, int watch) {
+std::optional<QVariantList> Elapsed(const Model& m, int watch) {
     const WatchEngine& engine = m.engine;
     const std::int64_t counts = engine.ElapsedCountNow(watch);
-    return {QVariant::fromValue<qlonglong>(counts), ElapsedSeconds(counts, engine.PerfFrequency),
-            QVariant::fromValue<qlonglong>(engine.PerfFrequency)};
+    return QVariantList{QVariant::fromValue<qlonglong>(counts),
+                        ElapsedSeconds(counts, engine.PerfFrequency),
+                        QVariant::fromValue<qlonglong>(engine.PerfFrequency)};
 }
 
-QVariantList Lines(const Model& m, int watch) {
+std::optional<QVariantList> Lines(const Model& m, int watch) {
     QStringList lines;
     for (const std::string_view line : m.engine.Snapshots(watch)) {
         lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     }
-    return {lines};
+    return QVariantList{lines};
 }
 
 // A bus method: a command of the command table, or one that reads state back.
 struct Method {
     QString name;
     bool takesWatch;
-    std::function<QVariantList(const Model& m, int watch)> run;
+    // The reply's arguments, or none when the call could not run.
+    std::function<std::optional<QVariantList>(const Model& m, int watch)> run;
 };
 
 // clang-format off
 const Method kReadMethods[] = {
-    {"IsRunning",        true, [](const Model& m, int n) { return QVariantList{m.engine.Watch(n).Running}; }},
-    {"IsShown",          true, [](const Model& m, int n) { return QVariantList{m.host.IsPanelVisible(n)}; }},
+    {"IsRunning",        true, [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.engine.Watch(n).Running}; }},
+    {"IsShown",          true, [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.options.WatchShown(n)}; }},
     {"GetElapsed",       true, Elapsed},
     {"GetSnapshotLines", true, Lines},
 };
@@ -60,8 +64,11 @@ std::optional<Method> MethodNamed(const QString& name) {
     if (const TCommandRow* row =
             CommandOfBusMethod({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
         const TCommand command = row->command;
-        return Method{name, row->takesWatch, [command](const Model& m, int n) {
-                          m.engine.Run(command, n);
+        return Method{name, row->takesWatch,
+                      [command](const Model& m, int n) -> std::optional<QVariantList> {
+                          if (!m.commands.Run(command, n)) {
+                              return std::nullopt;
+                          }
                           return QVariantList{};
                       }};
     }
@@ -92,14 +99,28 @@ QString BadArguments(const Method& method, const QDBusMessage& message) {
 
 }  // namespace
 
-ScriptingService::ScriptingService(WatchEngine& engine, IWatchHost& host)
-    : engine_(engine), host_(host) {}
+ScriptingService::ScriptingService(WatchEngine& engine, ICommandRunner& commands,
+                                   const TOptions& options)
+    : engine_(engine), commands_(commands), options_(options) {}
+
+QList<std::pair<QString, QString>> ScriptingService::Methods() {
+    QList<std::pair<QString, QString>> methods;
+    for (const TCommandRow& row : CommandRows()) {
+        methods.append(
+            {QString::fromUtf8(row.busMethod.data(), static_cast<qsizetype>(row.busMethod.size())),
+             row.takesWatch ? "i" : ""});
+    }
+    for (const Method& method : kReadMethods) {
+        methods.append({method.name, method.takesWatch ? "i" : ""});
+    }
+    return methods;
+}
 
 ScriptingService::~ScriptingService() {
     if (!published_) {
         return;
     }
-    engine_.SetSnapshotLineListener(nullptr);
+    engine_.RemoveObserver(this);
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterService(ScriptingBus::kServiceName);
     bus.unregisterObject(ScriptingBus::kObjectPath);
@@ -141,13 +162,14 @@ QString ScriptingService::Publish() {
 
 void ScriptingService::TakeName() {
     holdsName_ = true;
-    engine_.SetSnapshotLineListener(
-        [bus = QDBusConnection::sessionBus()](int watch, std::string_view line) {
-            QDBusMessage signal = QDBusMessage::createSignal(
-                ScriptingBus::kObjectPath, ScriptingBus::kInterface, "SnapshotLineAdded");
-            signal << watch << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-            bus.send(signal);
-        });
+    engine_.AddObserver(this);
+}
+
+void ScriptingService::SnapshotLineAdded(int watch, std::string_view line) {
+    QDBusMessage signal = QDBusMessage::createSignal(ScriptingBus::kObjectPath,
+                                                     ScriptingBus::kInterface, "SnapshotLineAdded");
+    signal << watch << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    QDBusConnection::sessionBus().send(signal);
 }
 
 QString ScriptingService::introspect(const QString&) const {
@@ -185,9 +207,16 @@ bool ScriptingService::handleMessage(const QDBusMessage& message,
         return true;
     }
     const int watch = method->takesWatch ? message.arguments().at(0).toInt() : 0;
-    const QVariantList out = method->run(Model{engine_, host_}, watch);
+    const std::optional<QVariantList> out = method->run(Model{engine_, commands_, options_}, watch);
+    if (!out) {
+        // Nothing runs once the user has confirmed quitting; the script is told so.
+        connection.send(message.createErrorReply(
+            QDBusError::Failed,
+            QString("%1 did not run: Stopwatch is quitting").arg(method->name)));
+        return true;
+    }
     if (message.isReplyRequired()) {
-        connection.send(message.createReply(out));
+        connection.send(message.createReply(*out));
     }
     return true;
 }

@@ -2,21 +2,25 @@
 
 #include <QDBusVirtualObject>
 #include <QString>
+#include <QStringList>
 
-class IWatchHost;
+#include "engine/IWatchObserver.h"
+
+class ICommandRunner;
 class QDBusConnection;
 class QDBusMessage;
+class TOptions;
 class WatchEngine;
 
-// The program on the session bus: every command of the command table, run on the
-// engine as the user's menus and buttons run it, and the watches' state read back. The
-// interface is described by the introspection file installed with the program.
-class ScriptingService final : public QDBusVirtualObject {
+// The program on the session bus: every command of the command table, run through the
+// command dispatcher as the user's menus and buttons run it, and the watches' state read
+// back. The interface is described by the introspection file installed with the program.
+class ScriptingService final : public QDBusVirtualObject, private IWatchObserver {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScriptingService)
 
 public:
-    ScriptingService(WatchEngine& engine, IWatchHost& host);
+    ScriptingService(WatchEngine& engine, ICommandRunner& commands, const TOptions& options);
     ~ScriptingService() override;
 
     // Puts the object on the session bus and asks for the service name. Another Stopwatch
@@ -26,6 +30,10 @@ public:
     QString Publish();
     // Whether scripts that call the service name reach this program; false while it waits.
     bool HoldsName() const { return holdsName_; }
+
+    // Each method the service answers, with the signature of its arguments: "i" for a
+    // watch number, "" for none.
+    static QList<std::pair<QString, QString>> Methods();
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -38,9 +46,11 @@ signals:
 
 private:
     void TakeName();
+    void SnapshotLineAdded(int watch, std::string_view line) override;
 
     WatchEngine& engine_;
-    IWatchHost& host_;
+    ICommandRunner& commands_;
+    const TOptions& options_;
     bool published_ = false;
     bool holdsName_ = false;
 };

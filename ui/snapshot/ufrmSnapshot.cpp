@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "engine/ICommandRunner.h"
 #include "engine/TWatchState.h"
 #include "snapshot/SnapshotStore.h"
 #include "ui/snapshot/TSnapshotMemo.h"
@@ -38,11 +39,13 @@ QString MemoName(int watch) {
 
 }  // namespace
 
-TfrmSnapshot::TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIcon& tabIcon)
+TfrmSnapshot::TfrmSnapshot(const ISnapshotStore& store, ICommandRunner& commands,
+                           QWidget* mainWindow, const QIcon& tabIcon)
     // A plain window, not a dialog: X11 keeps dialogs above the rest of the program.
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       store_(store),
+      commands_(commands),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmSnapshot"));
     setWindowTitle(tr("View Snapshot"));
@@ -118,7 +121,7 @@ QPushButton* TfrmSnapshot::AddButton(const char* name, const QString& caption, i
     return button;
 }
 
-void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
+void TfrmSnapshot::Refresh(int watch) {
     // The boxes live as long as the viewer: looking each one up by name on every
     // snapshot cost more than all the rest of a refresh.
     for (int w = 1; w <= kWatchCount; ++w) {
@@ -129,6 +132,10 @@ void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
     if (watch >= 1 && watch <= kWatchCount) {
         pgcTimers_->setCurrentIndex(watch - 1);
     }
+}
+
+void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
+    Refresh(watch);
     // The keyboard stays where the user types: a command from a script while another
     // program is active shows and raises the windows but activates neither.
     const bool userHere = QGuiApplication::focusWindow() != nullptr;
@@ -152,13 +159,29 @@ void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
     }
 }
 
+void TfrmSnapshot::OpenSnapshots() {
+    // A command from another program while the user works elsewhere leaves the keyboard
+    // there: the lists are shown and raised, and nothing is activated.
+    if (QGuiApplication::focusWindow() == nullptr) {
+        ShowSnapshots(-1, true);
+        return;
+    }
+    Refresh(-1);
+    show();
+    raise();
+    activateWindow();
+    // Ctrl+A, Ctrl+C work at once on the list shown.
+    memos_[static_cast<std::size_t>(pgcTimers_->currentIndex())]->setFocus();
+}
+
 TSnapshotMemo* TfrmSnapshot::FindMemo(const QString& name) const {
     return findChild<TSnapshotMemo*>(name);
 }
 
 void TfrmSnapshot::ClearSnapshots(int watch) {
-    store_.ClearSnapshots(watch);
-    memos_[static_cast<std::size_t>(watch - 1)]->ClearLines();
+    if (watch >= 1 && watch <= kWatchCount) {
+        memos_[static_cast<std::size_t>(watch - 1)]->ClearLines();
+    }
 }
 
 void TfrmSnapshot::SetAlphaBlendValue(int alpha) {
@@ -170,13 +193,11 @@ void TfrmSnapshot::btnEditClick() {
 }
 
 void TfrmSnapshot::btnClearClick() {
-    ClearSnapshots(pgcTimers_->currentIndex() + 1);
+    commands_.Run(TCommand::ClearSnapshots, pgcTimers_->currentIndex() + 1);
 }
 
 void TfrmSnapshot::btnClearAllClick() {
-    for (int w = 1; w <= kWatchCount; ++w) {
-        ClearSnapshots(w);
-    }
+    commands_.Run(TCommand::ClearAllSnapshots, 0);
 }
 
 void TfrmSnapshot::btnOKClick() {

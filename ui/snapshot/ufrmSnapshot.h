@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <vector>
 
+class ICommandRunner;
 class ISnapshotStore;
 class QIcon;
 class QKeyEvent;
@@ -21,16 +22,21 @@ class TfrmSnapshot final : public QDialog {
     Q_DISABLE_COPY_MOVE(TfrmSnapshot)
 
 public:
-    // `mainWindow` is brought to the front after every refresh; `tabIcon` is shown on
-    // every tab.
-    TfrmSnapshot(ISnapshotStore& store, QWidget* mainWindow, const QIcon& tabIcon);
+    // The viewer reads the lists from `store` and runs its Clear buttons' commands through
+    // `commands`; `mainWindow` is brought to the front after every refresh; `tabIcon` is
+    // shown on every tab.
+    TfrmSnapshot(const ISnapshotStore& store, ICommandRunner& commands, QWidget* mainWindow,
+                 const QIcon& tabIcon);
 
     // Refreshes all eight lists; watch 1..8 selects its tab (-1: the active tab stays);
     // Show shows a hidden viewer.
     void ShowSnapshots(int watch, bool Show);
+    // Refreshes and shows the lists for the user who asked to see them: while the user is
+    // in the program, the viewer comes to the front with the keyboard in its list.
+    void OpenSnapshots();
     // The text box of that component name, or none.
     TSnapshotMemo* FindMemo(const QString& name) const;
-    // Empties the watch's list in the store and its box here.
+    // Empties the watch's box, once its list is empty.
     void ClearSnapshots(int watch);
     // 0 (invisible) .. 255 (opaque), the main window's Transparent command.
     void SetAlphaBlendValue(int alpha);
@@ -50,8 +56,10 @@ private:
     bool FormKeyPress(const QKeyEvent& key) const;
     QPushButton* AddButton(const char* name, const QString& caption, int left);
     void KeepButtonsAtRightEdge();
+    void Refresh(int watch);
 
-    ISnapshotStore& store_;
+    const ISnapshotStore& store_;
+    ICommandRunner& commands_;
     QPointer<QWidget> mainWindow_;  // not owned: it may go first
     QTabWidget* pgcTimers_ = nullptr;
     std::vector<TSnapshotMemo*> memos_;  // memW1 .. memW8

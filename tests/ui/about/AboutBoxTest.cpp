@@ -71,11 +71,11 @@ private slots:
         AboutFixture f(LeapDayAt(14, 5, 8, 250));
         TfraClock& clock = *f.frmAbout.fraClock();
         QVERIFY(f.frmAbout.isHidden());
-        QVERIFY(!f.frmMain.AboutClockRunning);
+        QVERIFY(!f.app.AboutClockRunning());
         f.TickToDivisor(LeapDayAt(14, 5, 8, 250));
         QCOMPARE(clock.SSC()->Time(), 0.0);
 
-        f.frmMain.actAboutExecute(nullptr);
+        f.frmMain.FindAction("actAbout")->trigger();
         QVERIFY(f.frmAbout.isVisible());
         f.TickToDivisor(LeapDayAt(14, 5, 8, 250));
         QCOMPARE(clock.SSC()->Time(), LeapDayAt(14, 5, 8, 250));
@@ -90,17 +90,17 @@ private slots:
         QCOMPARE(clock.lblDay()->text(), QStringLiteral("DATE 2008-02-29"));
 
         // The About command on a box already shown only brings it to the front.
-        f.frmMain.actAboutExecute(nullptr);
-        QVERIFY(!f.frmMain.AboutClockRunning);
+        f.frmMain.FindAction("actAbout")->trigger();
+        QVERIFY(!f.app.AboutClockRunning());
 
         f.frmAbout.Button1()->click();
         QVERIFY(f.frmAbout.isHidden());
-        QVERIFY(!f.frmMain.AboutClockRunning);
+        QVERIFY(!f.app.AboutClockRunning());
         f.TickToDivisor(LeapDayAt(14, 5, 11, 0));
         QCOMPARE(clock.SSC()->Time(), LeapDayAt(14, 5, 8, 250));
 
-        f.frmMain.actAboutExecute(nullptr);
-        QVERIFY(f.frmMain.AboutClockRunning);
+        f.frmMain.FindAction("actAbout")->trigger();
+        QVERIFY(f.app.AboutClockRunning());
         f.TickToDivisor(LeapDayAt(14, 5, 12, 0));
         QCOMPARE(clock.SSC()->Time(), LeapDayAt(14, 5, 12, 0));
 
@@ -145,7 +145,7 @@ private slots:
         } else {
             QTest::mouseClick(window, button, {}, where);
         }
-        QCOMPARE(f.frmMain.AboutClockRunning, !toggles);
+        QCOMPARE(f.app.AboutClockRunning(), !toggles);
     }
 
     void enterEscAndTheCloseBoxHideTheBox_data() {
@@ -171,7 +171,7 @@ private slots:
         // Closing hides the box; nothing would ever destroy it.
         QVERIFY(!f.frmAbout.testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(f.frmAbout.isHidden());
-        QVERIFY(!f.frmMain.AboutClockRunning);
+        QVERIFY(!f.app.AboutClockRunning());
     }
 
     // Look at the picture: seven-segment glyphs of our font on the labels, lime date and

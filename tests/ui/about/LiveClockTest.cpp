@@ -9,6 +9,7 @@
 #include "ui/main/StatusPanelBar.h"
 
 #include "AboutFixture.h"
+#include "support/Child.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool DateLabelsMarked(const TfraClock& clock) {
 }
 
 QString StatusClock(const AboutFixture& f) {
-    return f.frmMain.stbMain()->PanelText(0);
+    return Child<StatusPanelBar>(f.frmMain, "stbMain")->PanelText(0);
 }
 
 }  // namespace
@@ -145,9 +146,9 @@ private slots:
     void divisorTicksPaceTheTimeButNotTheDate() {
         AboutFixture f(LeapDayAt(14, 5, 8, 0));
         f.frmMain.FindMenuItem(QStringLiteral("mnuR5"))->trigger();
-        QCOMPARE(f.frmMain.RefreshDivisor(), 31);
+        QCOMPARE(f.app.Options().RefreshDivisor(), 31);
         f.frmAbout.show();
-        f.frmMain.ClockTickCount = 0;
+        QCOMPARE(f.app.ClockTickCount(), 0);
         TfraClock& clock = *f.frmAbout.fraClock();
         const QString status = StatusClock(f);
         const int readings = f.clock.Readings;
@@ -194,36 +195,33 @@ private slots:
     // The time comes back on the first divisor tick after the hint is cleared, in the
     // user's time separator; the clock runs before any About box exists.
     void statusClockReturnsAfterTheHint() {
-        FakeCounter counter;
-        FakeLocalClock clock;
         RegionalSeparators finnish;
         finnish.TimeSeparator = ".";
-        TfrmMain frmMain(TestDependencies(counter, clock, finnish));
-        frmMain.ttTimers().SetEnabled(9, false);
-        clock.Value = LeapDayAt(9, 5, 9, 7);
+        AboutFixture f(LeapDayAt(9, 5, 9, 7), finnish);
+        TfrmMain& frmMain = f.frmMain;
         frmMain.DisplayHint(QStringLiteral("Snap|Take a snapshot of watch 1"));
-        frmMain.ClockTickCount = 0;
+        QCOMPARE(f.app.ClockTickCount(), 0);
         for (int tick = 1; tick <= 7; ++tick) {
-            frmMain.ttTimersTimer9(nullptr, 1);
+            f.app.ttTimersTimer9(1);
         }
-        QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Take a snapshot of watch 1"));
+        QCOMPARE(StatusClock(f), QStringLiteral("Take a snapshot of watch 1"));
 
         frmMain.DisplayHint(QString());
         for (int tick = 8; tick <= 13; ++tick) {
-            frmMain.ttTimersTimer9(nullptr, 1);
+            f.app.ttTimersTimer9(1);
         }
-        QCOMPARE(frmMain.stbMain()->PanelText(0), QString());
-        frmMain.ttTimersTimer9(nullptr, 1);
-        QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Time: 09.05.09.007"));
+        QCOMPARE(StatusClock(f), QString());
+        f.app.ttTimersTimer9(1);
+        QCOMPARE(StatusClock(f), QStringLiteral("Time: 09.05.09.007"));
 
         // A hand-over brings many milliseconds at once: the clock is redrawn when they
         // pass a divisor tick (14 + 6 = 20 does not pass 21; 20 + 16 passes 28 and 35).
-        clock.Value = LeapDayAt(9, 5, 9, 29);
-        frmMain.ttTimersTimer9(nullptr, 6);
-        QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Time: 09.05.09.007"));
-        frmMain.ttTimersTimer9(nullptr, 16);
-        QCOMPARE(frmMain.ClockTickCount, 36);
-        QCOMPARE(frmMain.stbMain()->PanelText(0), QStringLiteral("Time: 09.05.09.029"));
+        f.clock.Value = LeapDayAt(9, 5, 9, 29);
+        f.app.ttTimersTimer9(6);
+        QCOMPARE(StatusClock(f), QStringLiteral("Time: 09.05.09.007"));
+        f.app.ttTimersTimer9(16);
+        QCOMPARE(f.app.ClockTickCount(), 36);
+        QCOMPARE(StatusClock(f), QStringLiteral("Time: 09.05.09.029"));
     }
 };
 

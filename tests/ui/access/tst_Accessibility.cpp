@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "support/Child.h"
 #include "support/MainWindowFixture.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -48,14 +49,13 @@ void AccessibilityTest::panelSaysWhatItShows() {
     QFETCH(int, watch);
     QFETCH(qint64, elapsed);
     QFETCH(QString, readout);
-    TfrmMain& w = Window();
     TfraClock* panel = Panel(watch);
     const QString n = QString::number(watch);
     QCOMPARE(Name(panel->btnStart()), "Start watch " + n);
 
-    w.btnStartClick(panel->btnStart());
+    panel->btnStart()->click();
     Rig().counter.Now += elapsed;
-    w.Engine().RefreshWatch(watch, true, 0);
+    Rig().app.Engine().RefreshWatch(watch, true, 0);
 
     QCOMPARE(Name(panel->SSC()), readout);
     QCOMPARE(QAccessible::queryAccessibleInterface(panel->SSC())->role(), QAccessible::StaticText);
@@ -65,18 +65,18 @@ void AccessibilityTest::panelSaysWhatItShows() {
     QCOMPARE(Name(panel->btnSnap()), "Snapshot watch " + n);
     QCOMPARE(QAccessible::queryAccessibleInterface(panel->btnStop())->role(), QAccessible::Button);
 
-    w.btnSnapClick(panel->btnSnap());
+    panel->btnSnap()->click();
     // The labels are read by their text, and say what they are in their description.
     QAccessibleInterface* last = QAccessible::queryAccessibleInterface(panel->lblLast());
     QCOMPARE(last->text(QAccessible::Name), panel->lblLast()->text());
     QCOMPARE(last->text(QAccessible::Description), "watch " + n + " last snapshot");
 
-    w.btnStartClick(panel->btnStart());
+    panel->btnStart()->click();
     QCOMPARE(Name(panel->btnStart()), "Start watch " + n);
 }
 
 void AccessibilityTest::indicatorsAreCheckBoxesThatToggle() {
-    TLedMatrix* matrix = Window().lmClocks();
+    TLedMatrix* matrix = Child<TLedMatrix>(Window(), "lmClocks");
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(matrix);
     QCOMPARE(group->childCount(), kWatchCount);
     for (int n = 1; n <= kWatchCount; ++n) {
@@ -104,27 +104,29 @@ void AccessibilityTest::indicatorsAnswerTheKeyboard() {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     // Tab alone reaches the indicators.
-    for (int i = 0; i < 64 && QApplication::focusWidget() != w.lmClocks(); ++i) {
+    for (int i = 0; i < 64 && QApplication::focusWidget() != Child<TLedMatrix>(w, "lmClocks");
+         ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w,
                         Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget(), w.lmClocks());
+    QCOMPARE(QApplication::focusWidget(), Child<TLedMatrix>(w, "lmClocks"));
 
-    QTest::keyClick(w.lmClocks(), Qt::Key_Right);
-    QTest::keyClick(w.lmClocks(), Qt::Key_Right);
-    QTest::keyClick(w.lmClocks(), Qt::Key_Left);
-    QTest::keyClick(w.lmClocks(), Qt::Key_Space);
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Right);
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Right);
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Left);
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Space);
     QVERIFY(!Panel(2)->isHidden());
-    QTest::keyClick(w.lmClocks(), Qt::Key_Left);
-    QTest::keyClick(w.lmClocks(), Qt::Key_Left);  // stays on the first
-    QTest::keyClick(w.lmClocks(), Qt::Key_Return);
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Left);
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Left);  // stays on the first
+    QTest::keyClick(Child<TLedMatrix>(w, "lmClocks"), Qt::Key_Return);
     QVERIFY(Panel(1)->isHidden());
-    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(w.lmClocks());
+    QAccessibleInterface* group =
+        QAccessible::queryAccessibleInterface(Child<TLedMatrix>(w, "lmClocks"));
     QCOMPARE(group->focusChild(), group->child(0));
 }
 
 void AccessibilityTest::statusPanelsReadTheirText() {
-    StatusPanelBar* bar = Window().stbMain();
+    StatusPanelBar* bar = Child<StatusPanelBar>(Window(), "stbMain");
     bar->SetPanelText(0, "hint text");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
     QCOMPARE(iface->childCount(), 3);
@@ -136,13 +138,11 @@ void AccessibilityTest::statusPanelsReadTheirText() {
 }
 
 void AccessibilityTest::snapshotListsReadTheirLines() {
-    TfrmMain& w = Window();
-    TfrmSnapshot viewer(w.Engine(), &w, QIcon());
-    w.AttachWindows(&viewer, nullptr);
-    w.btnStartClick(Panel(1)->btnStart());
+    TfrmSnapshot& viewer = Rig().app.Viewer();
+    Panel(1)->btnStart()->click();
     Rig().counter.Now += Rig().counter.Frequency;
-    w.Engine().RefreshWatch(1, true, 0);
-    w.btnSnapClick(Panel(1)->btnSnap());
+    Rig().app.Engine().RefreshWatch(1, true, 0);
+    Panel(1)->btnSnap()->click();
 
     auto* memo = viewer.findChild<QWidget*>("memW1");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(memo);
@@ -150,16 +150,15 @@ void AccessibilityTest::snapshotListsReadTheirLines() {
     QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()),
-             QString::fromStdString(std::string(w.Engine().Snapshots(1).front())));
+             QString::fromStdString(std::string(Rig().app.Engine().Snapshots(1).front())));
 }
 
 // Every control a user can act on or read, in each of the three windows as shown, has a
 // name; a text panel that shows nothing yet says what it is for.
 void AccessibilityTest::everyControlHasAName() {
     TfrmMain& w = Window();
-    TfrmSnapshot viewer(w.Engine(), &w, QIcon());
-    TfrmAbout about(w);
-    w.AttachWindows(&viewer, &about);
+    TfrmSnapshot& viewer = Rig().app.Viewer();
+    TfrmAbout& about = Rig().app.About();
     for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&viewer),
                             static_cast<QWidget*>(&about)}) {
         window->show();

@@ -21,6 +21,7 @@
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
+#include "support/Child.h"
 #include "support/MainWindowRig.h"
 #include "ui/Hint.h"
 #include "ui/InterfaceLanguage.h"
@@ -36,15 +37,10 @@ const double kLongDate = EncodeDateTime(2008, 12, 31, 23, 59, 58, 999);
 
 // The three windows as start-up makes them, in whatever language is installed.
 struct Windows {
-    MainWindowRig rig;
-    TfrmSnapshot viewer{rig.frmMain.Engine(), &rig.frmMain, QIcon()};
-    TfrmAbout about{rig.frmMain};
-    Windows() {
-        rig.frmMain.ttTimers().SetEnabled(9, false);
-        rig.localClock.Value = kLongDate;
-        rig.frmMain.AttachWindows(&viewer, &about);
-        about.FormCreate();
-    }
+    MainWindowRig rig{{}, kLongDate};
+    TfrmSnapshot& viewer = rig.app.Viewer();
+    TfrmAbout& about = rig.app.About();
+    Windows() { rig.app.ttTimers().SetEnabled(Application::kClockSource, false); }
 };
 
 // One text a user reads, where it is, and under which catalogue context it is written.
@@ -78,7 +74,8 @@ QList<Shown> ShownTexts(Windows& w) {
         add(widget->objectName() + " hint", "TfrmMain", Hint(widget));
     }
     add("GroupBox1", "TfrmMain", w.rig.frmMain.findChild<QGroupBox*>("GroupBox1")->title());
-    add("stbMain panel 1", "TfrmMain", w.rig.frmMain.stbMain()->PanelText(1));
+    add("stbMain panel 1", "TfrmMain",
+        Child<StatusPanelBar>(w.rig.frmMain, "stbMain")->PanelText(1));
     add("frmSnapshot", "TfrmSnapshot", w.viewer.windowTitle());
     for (const QPushButton* button : w.viewer.findChildren<QPushButton*>()) {
         add(button->objectName(), "TfrmSnapshot", button->text());
@@ -238,7 +235,7 @@ private slots:
 
         // Status panel 0 shows the time and the long hints: each within the panel, or, where
         // the English is already wider, no wider than the English. Panels 1 and 2 their texts.
-        StatusPanelBar* status = main.stbMain();
+        StatusPanelBar* status = Child<StatusPanelBar>(main, "stbMain");
         const auto room = [status](int panel) {
             // The text is drawn 2 px in from the panel's frame on either side.
             const auto* frame =

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "font/ReadoutFont.h"
+#include "support/Child.h"
 #include "support/MainWindowRig.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -77,13 +78,13 @@ private slots:
         InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
         rig_ = std::make_unique<MainWindowRig>();
         TfrmMain& w = rig_->frmMain;
-        w.lmClocksMouseDownIndicator(0, 1);  // watch 2 shown as well
+        emit Child<TLedMatrix>(w, "lmClocks")->OnMouseDownIndicator(0, 1);  // watch 2 shown as well
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.btnStartClick(Panel()->btnStart());
+        Panel()->btnStart()->click();
         rig_->counter.Now += 37'234'567'890;  // 1:02:03.456789 at 10 MHz
-        w.Engine().RefreshWatch(1, true, 0);
-        w.btnSnapClick(Panel()->btnSnap());
+        rig_->app.Engine().RefreshWatch(1, true, 0);
+        Panel()->btnSnap()->click();
     }
 
     void cleanupTestCase() { rig_.reset(); }
@@ -100,8 +101,9 @@ private slots:
 
     void paintedControlsScaleWithoutBlur() {
         QFETCH(QString, control);
-        QWidget* widget = control == "lmClocks" ? static_cast<QWidget*>(rig_->frmMain.lmClocks())
-                                                : Panel()->findChild<QWidget*>(control);
+        QWidget* widget = control == "lmClocks"
+                              ? static_cast<QWidget*>(Child<TLedMatrix>(rig_->frmMain, "lmClocks"))
+                              : Panel()->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         const QImage fine = OnScreen(widget);
         QCOMPARE(fine.devicePixelRatio(), kRatio);

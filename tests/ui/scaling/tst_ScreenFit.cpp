@@ -5,8 +5,10 @@
 #include <QtTest>
 
 #include "font/ReadoutFont.h"
+#include "support/Child.h"
 #include "support/MainWindowRig.h"
 #include "ui/clock/ufraClock.h"
+#include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
 
 namespace {
@@ -49,7 +51,7 @@ private slots:
         MainWindowRig rig;
         TfrmMain& w = rig.frmMain;
         for (int column = 1; column < 8; ++column) {
-            w.lmClocksMouseDownIndicator(0, column);
+            emit Child<TLedMatrix>(w, "lmClocks")->OnMouseDownIndicator(0, column);
         }
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -59,7 +61,7 @@ private slots:
 
         PageToTheBottom(w);
         QVERIFY(InView(w.FindPanel("pnlWatch8")));
-        QVERIFY(InView(w.stbMain()));
+        QVERIFY(InView(Child<StatusPanelBar>(w, "stbMain")));
         RemoveReadoutFont();
     }
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ICommandRunner.h"
 #include "tests/ui/snapshot/FakeSnapshotStore.h"
 #include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
@@ -44,11 +45,29 @@ bool AtBottom(const TSnapshotMemo* memo) {
     return bar->maximum() > 0 && bar->value() == bar->maximum();
 }
 
-// A viewer over a fake store, with a plain widget standing in for the main window.
-struct Rig {
+// A viewer over a fake store, with a plain widget standing in for the main window. The
+// commands its buttons ask for are recorded, and a clear is carried out as the program
+// does it: the list emptied, then the viewer told.
+struct Rig final : ICommandRunner {
     FakeSnapshotStore store;
     QWidget main;
-    TfrmSnapshot viewer{store, &main, TabIcon()};
+    TfrmSnapshot viewer{store, *this, &main, TabIcon()};
+    std::vector<int> Cleared;
+
+    bool Run(TCommand command, int watch) override {
+        std::vector<int> watches;
+        if (command == TCommand::ClearSnapshots) {
+            watches = {watch};
+        } else if (command == TCommand::ClearAllSnapshots) {
+            watches = {1, 2, 3, 4, 5, 6, 7, 8};
+        }
+        for (const int w : watches) {
+            store.List(w).clear();
+            Cleared.push_back(w);
+            viewer.ClearSnapshots(w);
+        }
+        return true;
+    }
 
     TSnapshotMemo* Memo(int watch) const {
         return viewer.FindMemo(QStringLiteral("memW%1").arg(watch));
@@ -152,7 +171,7 @@ private slots:
 
         QTest::mouseClick(rig.Button("btnClear"), Qt::LeftButton);
 
-        QCOMPARE(rig.store.Cleared, std::vector<int>{2});
+        QCOMPARE(rig.Cleared, std::vector<int>{2});
         QVERIFY(rig.Memo(2)->toPlainText().isEmpty());
         QCOMPARE(rig.Memo(1)->toPlainText(), FullCopy(kWorkedExample));
         QCOMPARE(rig.Memo(3)->toPlainText(), FullCopy(kSecondWatch));
@@ -172,7 +191,7 @@ private slots:
         // What the main window's Clear All Snapshot command does.
         rig.Button("btnClearAll")->click();
 
-        QCOMPARE(rig.store.Cleared, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(rig.Cleared, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
         for (int w = 1; w <= 8; ++w) {
             QVERIFY2(rig.Memo(w)->toPlainText().isEmpty(), qPrintable(QString::number(w)));
         }

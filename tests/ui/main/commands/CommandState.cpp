@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "engine/tick/TThreadTimers.h"
+#include "support/Child.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
@@ -51,41 +52,40 @@ const char* const kHelpPage = kNoWebHost ? "guide" : "help";
 const char* const kHomePage = kNoWebHost ? "guide" : "home";
 
 CommandStage::CommandStage() {
-    TfrmMain& w = rig_.frmMain;
+    Application& app = rig_.app;
     for (int n = 2; n <= kWatchCount; ++n) {
-        w.lmClocksMouseDownIndicator(0, n - 1);
+        app.Options().SetWatchShown(n, true);
     }
+    // Set up without the viewer, so that it shows nothing yet.
+    app.Options().SetAutoShowSnapList(false);
     for (int n = 1; n <= kWatchCount; ++n) {
-        w.Engine().StartPause(n);
+        app.Engine().StartPause(n);
     }
     rig_.counter.Now += 5 * rig_.counter.Frequency;
     for (int n = 1; n <= kWatchCount; ++n) {
-        w.Engine().RefreshWatch(n, false, 1);
+        app.Engine().RefreshWatch(n, false, 1);
     }
     for (int n = 5; n <= kWatchCount; ++n) {
-        w.Engine().StartPause(n);
+        app.Engine().StartPause(n);
     }
-    w.Engine().Snap(8);
-
-    // Attached after the set-up, so that its snapshot shows nothing yet.
-    about_ = std::make_unique<TfrmAbout>(w);
-    viewer_ = std::make_unique<TfrmSnapshot>(w.Engine(), &w, QIcon());
-    w.AttachWindows(viewer_.get(), about_.get());
-    w.show();
-    w.activateWindow();
+    app.Engine().Snap(8);
+    app.Options().SetAutoShowSnapList(true);
+    app.Show();
+    app.MainWindow().activateWindow();
 }
 
 CommandStage::~CommandStage() = default;
 
 CommandState CommandStage::State() {
     TfrmMain& w = rig_.frmMain;
+    Application& app = rig_.app;
     QString run;
     QString snaps;
     QString shown;
     for (int n = 1; n <= kWatchCount; ++n) {
-        run += Flag(w.Engine().Watch(n).Running);
-        snaps += QString::number(w.Engine().Snapshots(n).size());
-        shown += Flag(w.lmClocks()->Active(0, n - 1));
+        run += Flag(app.Engine().Watch(n).Running);
+        snaps += QString::number(app.Engine().Snapshots(n).size());
+        shown += Flag(Child<TLedMatrix>(w, "lmClocks")->Active(0, n - 1));
     }
     QStringList pages;
     for (const std::string& url : rig_.openedPages) {
@@ -94,17 +94,17 @@ CommandState CommandStage::State() {
     return {{"run", run},
             {"snaps", snaps},
             {"shown", shown},
-            {"toolbar", Flag(!w.tbMain()->isHidden())},
-            {"statusbar", Flag(!w.stbMain()->isHidden())},
+            {"toolbar", Flag(!Child<QWidget>(w, "tbMain")->isHidden())},
+            {"statusbar", Flag(!Child<QWidget>(w, "stbMain")->isHidden())},
             {"autoshow", Flag(w.FindAction("actAutoShowSnapList")->isChecked())},
             {"global", Flag(w.FindAction("actGlobalShortcuts")->isChecked())},
-            {"divisor", QString::number(w.RefreshDivisor())},
+            {"divisor", QString::number(app.Options().RefreshDivisor())},
             {"alpha", w.property("AlphaBlendValue").toString()},
-            {"priority", QString::number(static_cast<int>(w.ttTimers().ThreadPriority()))},
+            {"priority", QString::number(static_cast<int>(app.ttTimers().ThreadPriority()))},
             {"pages", pages.join(',')},
             {"quit", QString::number(rig_.quitQuestions)},
-            {"about", Flag(about_->isVisible())},
-            {"viewer", Flag(viewer_->isVisible())}};
+            {"about", Flag(app.About().isVisible())},
+            {"viewer", Flag(app.Viewer().isVisible())}};
 }
 
 CommandState CommandStage::With(const QString& changes) {

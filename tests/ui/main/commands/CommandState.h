@@ -3,12 +3,7 @@
 #include <QMap>
 #include <QString>
 
-#include <memory>
-
 #include "support/MainWindowRig.h"
-
-class TfrmAbout;
-class TfrmSnapshot;
 
 // What a command can change, read from the window as "key=value" pairs, so that a
 // test row states only the pairs it expects to change.
@@ -29,12 +24,11 @@ public:
     CommandStage& operator=(const CommandStage&) = delete;
 
     TfrmMain& Window() { return rig_.frmMain; }
+    Application& App() { return rig_.app; }
     CommandState State();
     // The state now with the changes applied, e.g. "run=01110000 viewer=1".
     CommandState With(const QString& changes);
 
 private:
     MainWindowRig rig_;
-    std::unique_ptr<TfrmAbout> about_;
-    std::unique_ptr<TfrmSnapshot> viewer_;
 };

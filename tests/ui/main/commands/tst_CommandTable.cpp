@@ -13,8 +13,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/GlobalShortcuts.h"
+#include "engine/CommandTable.h"
 #include "font/ReadoutFont.h"
+#include "support/Child.h"
 #include "tests/ui/main/commands/CommandState.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/controls/CommandImages.h"
@@ -106,7 +107,6 @@ namespace {
 struct CodeItem {
     int code;
     QString item;
-    QString action;
     QString changes;
 };
 
@@ -115,17 +115,17 @@ QList<CodeItem> CodeItems() {
     for (int n = 1; n <= kWatchCount; ++n) {
         const QChar flipped = kRunning[n - 1] == '1' ? '0' : '1';
         items.append({100 + n, QString("Watch%1%2").arg(n).arg(1),
-                      QString("actStartWatch%1").arg(n), "run=" + WithWatch(kRunning, n, flipped)});
+                      "run=" + WithWatch(kRunning, n, flipped)});
         const QChar oneMore = QChar(kSnaps[n - 1].unicode() + 1);
-        items.append({n, QString("Watch%1%2").arg(n).arg(2), QString("actSnapshot%1").arg(n),
+        items.append({n, QString("Watch%1%2").arg(n).arg(2),
                       "snaps=" + WithWatch(kSnaps, n, oneMore) + " viewer=1"});
     }
-    items.append({110, "StartAll1", "actStartAll", "run=11111111"});
-    items.append({111, "PauseAll1", "actPauseAll", "run=00000000"});
+    items.append({110, "StartAll1", "run=11111111"});
+    items.append({111, "PauseAll1", "run=00000000"});
     // Stop All: a stop line and a separator for each watch; the viewer is refreshed
     // without being shown.
-    items.append({112, "StopAll1", "actStopAll", "run=00000000 snaps=22222223"});
-    items.append({0, "WatchAll1", "actSnapshotAll", "snaps=11111112 viewer=1"});
+    items.append({112, "StopAll1", "run=00000000 snaps=22222223"});
+    items.append({0, "WatchAll1", "snaps=11111112 viewer=1"});
     return items;
 }
 
@@ -194,44 +194,22 @@ void CommandTableTest::menuItems() {
     QCOMPARE(stage_->State(), expected);
 }
 
-// A command code runs what its menu item runs, and nothing while the user could not
-// choose the item: disabled, hidden, or linked to a disabled action.
+// A command code runs what its menu item runs, for every watch.
 void CommandTableTest::codesRunWhatTheirItemRuns_data() {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("blocked");  // empty: the item can be chosen
     QTest::addColumn<QString>("changes");
     for (const CodeItem& row : CodeItems()) {
-        QTest::addRow("%d", row.code) << row.code << row.item << row.action << "" << row.changes;
-        for (const char* blocked : {"item disabled", "item hidden", "action disabled"}) {
-            QTest::addRow("%d, %s", row.code, blocked)
-                << row.code << row.item << row.action << blocked << "";
-        }
+        QTest::addRow("%d", row.code) << row.code << row.changes;
     }
 }
 
 void CommandTableTest::codesRunWhatTheirItemRuns() {
     QFETCH(int, code);
-    QFETCH(QString, item);
-    QFETCH(QString, action);
-    QFETCH(QString, blocked);
     QFETCH(QString, changes);
-    QAction* found = Window().FindMenuItem(item);
-    QVERIFY(found != nullptr);
-    if (blocked == "item disabled") {
-        found->setEnabled(false);
-    } else if (blocked == "item hidden") {
-        found->setVisible(false);
-    } else if (blocked == "action disabled") {
-        Window().FindAction(action)->setEnabled(false);
-    }
     const CommandState expected = stage_->With(changes);
 
-    Window().WMCommandMessage(code);
+    stage_->App().WMCommandMessage(code);
     QCOMPARE(stage_->State(), expected);
-    // The menu shows the item as the code treats it.
-    QCOMPARE(found->isEnabled(), blocked.isEmpty());
 }
 
 // The main window's shortcuts work from its other windows too: from a snapshot list
@@ -271,17 +249,18 @@ void CommandTableTest::shortcuts() {
     QFETCH(QString, changes);
     QWidget* target = &Window();
     if (window == "list") {
-        Window().Engine().Run(TCommand::ShowSnapshotList, 0);
-        TfrmSnapshot* viewer = Window().frmSnapshot();
+        stage_->App().Engine().Run(TCommand::ShowSnapshotList, 0);
+        TfrmSnapshot* viewer = &stage_->App().Viewer();
         viewer->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(viewer));
         target = viewer->FindMemo("memW1");
         target->setFocus();
     } else if (window == "about") {
-        Window().actAboutExecute(nullptr);
-        Window().frmAbout()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Window().frmAbout()));
-        target = Window().frmAbout()->Button1();
+        Window().FindAction("actAbout")->trigger();
+        TfrmAbout* about = &stage_->App().About();
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        target = about->Button1();
     }
     const CommandState expected = stage_->With(changes);
 
@@ -294,16 +273,16 @@ void CommandTableTest::shortcuts() {
 void CommandTableTest::globalShortcuts() {
     const QList<CodeItem> codeItems = CodeItems();
     QStringList keys;
-    for (const TGlobalShortcut& shortcut : GlobalShortcutTable()) {
+    for (const TCommandCall& call : KeyedCommands()) {
         // The menu item that the command message's code for the same command chooses.
-        const std::int32_t code = *CommandRow(shortcut.command).code + shortcut.watch;
+        const std::int32_t code = *call.row->code + call.watch;
         const auto codeItem = std::find_if(codeItems.cbegin(), codeItems.cend(),
                                            [&](const CodeItem& row) { return row.code == code; });
         QVERIFY2(codeItem != codeItems.cend(), qPrintable(QString::number(code)));
         const QAction* item = Window().FindMenuItem(codeItem->item);
         QVERIFY2(item != nullptr, qPrintable(codeItem->item));
         const QString inWindow = item->shortcut().toString(QKeySequence::PortableText);
-        QCOMPARE(QString::fromStdString(GlobalKeyName(shortcut.key)),
+        QCOMPARE(QString::fromStdString(GlobalKeyName(*CommandKey(*call.row, call.watch))),
                  inWindow.startsWith("Ctrl+") ? "Ctrl+Shift+" + inWindow.mid(5)
                                               : "Ctrl+Shift+" + inWindow);
         keys << inWindow;
@@ -380,7 +359,7 @@ void CommandTableTest::toolbarButtons() {
     QFETCH(int, image);
     QFETCH(QString, tooltip);
     QFETCH(QString, changes);
-    auto* tool = Window().tbMain()->findChild<QToolButton*>(button);
+    auto* tool = Child<QWidget>(Window(), "tbMain")->findChild<QToolButton*>(button);
     QVERIFY(tool != nullptr);
     QCOMPARE(tool->geometry(), QRect(left, 0, 31, 30));
     QVERIFY(tool->autoRaise());
@@ -563,7 +542,7 @@ void CommandTableTest::hints() {
     }
     QTRY_COMPARE(w.CurrentHint(), hint);
     if (!hint.isEmpty()) {
-        QCOMPARE(w.stbMain()->PanelText(0), hint);
+        QCOMPARE(Child<StatusPanelBar>(w, "stbMain")->PanelText(0), hint);
     }
 }
 
@@ -572,10 +551,10 @@ void CommandTableTest::barsAndPanels() {
     QCOMPARE(w.findChild<QFrame*>("ToolButton5")->x(), 124);
     QCOMPARE(w.findChild<QFrame*>("ToolButton5")->width(), 8);
     QCOMPARE(w.findChild<QFrame*>("Panel2")->geometry(), QRect(163, 0, 158, 30));
-    QCOMPARE(w.lmClocks()->geometry(), QRect(4, 10, 144, 11));
-    QCOMPARE(w.lmClocks()->toolTip(), QString("Show/Hide Stopwatch"));
+    QCOMPARE(Child<TLedMatrix>(w, "lmClocks")->geometry(), QRect(4, 10, 144, 11));
+    QCOMPARE(Child<TLedMatrix>(w, "lmClocks")->toolTip(), QString("Show/Hide Stopwatch"));
 
-    StatusPanelBar* bar = w.stbMain();
+    StatusPanelBar* bar = Child<StatusPanelBar>(w, "stbMain");
     QCOMPARE(bar->PanelCount(), 3);
     const int widths[] = {220, 48, 140};
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};

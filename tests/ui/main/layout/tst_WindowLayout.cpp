@@ -12,6 +12,7 @@
 
 #include "engine/tick/TThreadTimers.h"
 #include "platform/LocalClock.h"
+#include "support/Child.h"
 #include "support/EventCounter.h"
 #include "support/MainWindowFixture.h"
 #include "support/PanelReadout.h"
@@ -59,7 +60,7 @@ void WindowLayoutTest::ShowAndWait() {
 }
 
 void WindowLayoutTest::PressIndicator(int watch, Qt::MouseButton button) {
-    TLedMatrix* matrix = Window().lmClocks();
+    TLedMatrix* matrix = Child<TLedMatrix>(Window(), "lmClocks");
     QTest::mousePress(matrix, button, {}, matrix->IndicatorRect(0, watch - 1).center());
     QTest::mouseRelease(matrix, button, {}, matrix->IndicatorRect(0, watch - 1).center());
 }
@@ -67,7 +68,7 @@ void WindowLayoutTest::PressIndicator(int watch, Qt::MouseButton button) {
 // Presses the indicators that differ from the wanted set, as a user would.
 void WindowLayoutTest::ShowWatches(const QList<int>& watches) {
     for (int n = 1; n <= kWatchCount; ++n) {
-        if (Window().lmClocks()->Active(0, n - 1) != watches.contains(n)) {
+        if (Child<TLedMatrix>(Window(), "lmClocks")->Active(0, n - 1) != watches.contains(n)) {
             PressIndicator(n);
         }
     }
@@ -79,7 +80,7 @@ void WindowLayoutTest::VerifyStack(const QList<int>& watches) {
     int row = 0;
     for (int n = 1; n <= kWatchCount; ++n) {
         const bool shown = watches.contains(n);
-        QCOMPARE(Window().lmClocks()->Active(0, n - 1), shown);
+        QCOMPARE(Child<TLedMatrix>(Window(), "lmClocks")->Active(0, n - 1), shown);
         QCOMPARE(Panel(n)->isHidden(), !shown);
         if (shown) {
             QCOMPARE(Panel(n)->geometry(), QRect(2, 15 + row * 64, 393, 64));
@@ -126,11 +127,12 @@ void WindowLayoutTest::arrange() {
     QCoreApplication::processEvents();
 
     VerifyStack(watches);
-    QCOMPARE(w.GroupBox1()->geometry(), QRect(4, boxTop, 397, boxHeight));
-    QCOMPARE(w.tbMain()->isVisible(), toolbar);
-    QCOMPARE(w.stbMain()->isVisible(), statusbar);
+    QCOMPARE(Child<QGroupBox>(w, "GroupBox1")->geometry(), QRect(4, boxTop, 397, boxHeight));
+    QCOMPARE(Child<QWidget>(w, "tbMain")->isVisible(), toolbar);
+    QCOMPARE(Child<StatusPanelBar>(w, "stbMain")->isVisible(), statusbar);
     if (statusbar) {
-        QCOMPARE(w.stbMain()->geometry(), QRect(0, clientHeight - 19, 408, 19));
+        QCOMPARE(Child<StatusPanelBar>(w, "stbMain")->geometry(),
+                 QRect(0, clientHeight - 19, 408, 19));
     }
     // The menu bar lies above the client area, outside it.
     QCOMPARE(w.centralWidget()->geometry(),
@@ -162,17 +164,17 @@ void WindowLayoutTest::hiddenWatchComesBackInItsPlace() {
     TfrmMain& w = Window();
     ShowAndWait();
     ShowWatches({1, 2, 3, 4});
-    w.btnStartClick(Panel(3)->btnStart());
+    Panel(3)->btnStart()->click();
 
     PressIndicator(3);
     VerifyStack({1, 2, 4});
     // Hiding only hides: the watch goes on running.
-    QVERIFY(w.Engine().Watch(3).Running);
-    QVERIFY(w.ttTimers().Enabled(3));
+    QVERIFY(Rig().app.Engine().Watch(3).Running);
+    QVERIFY(Rig().app.ttTimers().Enabled(3));
 
     PressIndicator(3);
     VerifyStack({1, 2, 3, 4});
-    QCOMPARE(w.GroupBox1()->height(), 4 * 64 + 20);
+    QCOMPARE(Child<QGroupBox>(w, "GroupBox1")->height(), 4 * 64 + 20);
 }
 
 void WindowLayoutTest::startingAHiddenWatchShowsIt() {
@@ -180,13 +182,13 @@ void WindowLayoutTest::startingAHiddenWatchShowsIt() {
     ShowAndWait();
 
     QTest::keyClick(&w, Qt::Key_F3);
-    QVERIFY(w.Engine().Watch(3).Running);
+    QVERIFY(Rig().app.Engine().Watch(3).Running);
     VerifyStack({1, 3});
     QCOMPARE(w.centralWidget()->height(), 2 * 64 + 31 + 30 + 19);
 
     // Pausing it again leaves it shown.
     QTest::keyClick(&w, Qt::Key_F3);
-    QVERIFY(!w.Engine().Watch(3).Running);
+    QVERIFY(!Rig().app.Engine().Watch(3).Running);
     VerifyStack({1, 3});
 }
 
@@ -209,9 +211,8 @@ void WindowLayoutTest::transparency() {
     QFETCH(QString, item);
     QFETCH(int, alpha);
     TfrmMain& w = Window();
-    TfrmAbout about(w);
-    TfrmSnapshot viewer(w.Engine(), &w, QIcon());
-    w.AttachWindows(&viewer, &about);
+    TfrmAbout& about = Rig().app.About();
+    TfrmSnapshot& viewer = Rig().app.Viewer();
     if (item == "mnu100") {
         Choose("mnu30");  // so that 100 % has something to undo
     }
@@ -223,8 +224,8 @@ void WindowLayoutTest::transparency() {
         QCOMPARE(qRound(window->windowOpacity() * 255), alpha);
     }
 
-    // A sender that is no component changes nothing.
-    w.actTransparentExecute(nullptr);
+    // The action behind the submenu carries no percentage: it changes nothing.
+    w.FindAction("actTransparent")->trigger();
     QCOMPARE(w.property("AlphaBlendValue").toInt(), alpha);
 }
 
@@ -290,11 +291,11 @@ void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs() {
     Rig().pagesOpen = opens;
     Choose(qPrintable(item));
     QCOMPARE(Rig().openedPages.size(), std::size_t{1});
-    w.ttTimersTimer9(nullptr, w.RefreshDivisor());  // a tick that writes the time
+    Rig().app.ttTimersTimer9(Rig().app.Options().RefreshDivisor());  // a tick that writes the time
 
     const QUrl page(QString::fromStdString(Rig().openedPages.front()));
     const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
-    const QString panel = w.stbMain()->PanelText(0);
+    const QString panel = Child<StatusPanelBar>(w, "stbMain")->PanelText(0);
     if (opens) {
         QVERIFY2(panel.startsWith("Time: "), qPrintable(panel));
     } else {
@@ -326,7 +327,7 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole() {
     QFETCH(QString, tail);
     TfrmMain& w = Window();
     ShowAndWait();
-    auto* panel = w.stbMain()->findChild<StatusPanel*>("stbMainPanel0");
+    auto* panel = Child<StatusPanelBar>(w, "stbMain")->findChild<StatusPanel*>("stbMainPanel0");
     const int room = panel->contentsRect().width() - 4;  // less the text's indents
     const QFontMetrics metrics = panel->fontMetrics();
     QVERIFY2(metrics.horizontalAdvance(message) > room, "the message fits: the row tests nothing");
@@ -344,9 +345,9 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole() {
 
     // The time fits: no tooltip repeats it.
     w.DisplayHint(QString());
-    w.ttTimersTimer9(nullptr, w.RefreshDivisor());
+    Rig().app.ttTimersTimer9(Rig().app.Options().RefreshDivisor());
     QVERIFY(panel->ShownText().startsWith("Time: "));
-    QCOMPARE(panel->ShownText(), w.stbMain()->PanelText(0));
+    QCOMPARE(panel->ShownText(), Child<StatusPanelBar>(w, "stbMain")->PanelText(0));
     QCOMPARE(panel->toolTip(), QString());
 }
 
@@ -364,7 +365,7 @@ void WindowLayoutTest::newClockTextLeavesThePanelFrameAlone() {
     };
     TfrmMain& w = Window();
     ShowAndWait();
-    auto* panel = w.stbMain()->findChild<StatusPanel*>("stbMainPanel0");
+    auto* panel = Child<StatusPanelBar>(w, "stbMain")->findChild<StatusPanel*>("stbMainPanel0");
     auto* style = new FrameCount;
     style->setParent(panel);
     panel->setStyle(style);
@@ -374,7 +375,7 @@ void WindowLayoutTest::newClockTextLeavesThePanelFrameAlone() {
     EventCounter paints(panel, QEvent::Paint);
     for (int ms = 1; ms <= 3; ++ms) {
         Rig().localClock.Value = EncodeDateTime(2009, 1, 1, 12, 0, 0, ms);
-        w.ttTimersTimer9(nullptr, w.RefreshDivisor());
+        Rig().app.ttTimersTimer9(Rig().app.Options().RefreshDivisor());
         QTRY_VERIFY(paints.count >= ms);
     }
     QCOMPARE(style->frames, drawn);
@@ -390,15 +391,15 @@ void WindowLayoutTest::screenshots() {
     ShowWatches({1, 2, 3, 4, 5, 6, 7, 8});
     FakeCounter& counter = Rig().counter;
     for (int n = 1; n <= kWatchCount; ++n) {
-        w.btnStartClick(Panel(n)->btnStart());
+        Panel(n)->btnStart()->click();
         counter.Now += n * 3'600 * counter.Frequency + 1'234'567;
     }
     for (int n = 1; n <= kWatchCount; ++n) {
-        w.Engine().RefreshWatch(n, true, 0);
+        Rig().app.Engine().RefreshWatch(n, true, 0);
     }
-    w.btnSnapClick(Panel(2)->btnSnap());
-    w.btnStartClick(Panel(4)->btnStart());
-    w.btnStopClick(Panel(6)->btnStop());
+    Panel(2)->btnSnap()->click();
+    Panel(4)->btnStart()->click();
+    Panel(6)->btnStop()->click();
     QTest::qWait(50);
     // Watch n ran from its start on: hours 8 + 7 + … + n, and 9 - n times 0.1234567 s.
     const QStringList shown = {"36:00:00 987653", "35:00:00 864196", "33:00:00 740740",

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Child.h"
 #include "support/MainWindowRig.h"
 #include "ui/main/StatusPanelBar.h"
 
@@ -143,7 +144,7 @@ private slots:
             const bool refused = InEffect() != item;
             const QString refusal = "The thread priority could not be changed; the ticks run at " +
                                     w.findChild<QAction*>(Checked())->text().remove('&') + ".";
-            QCOMPARE(w.stbMain()->PanelText(0) == refusal, refused);
+            QCOMPARE(Child<StatusPanelBar>(w, "stbMain")->PanelText(0) == refusal, refused);
             if (ordinaryUser_) {
                 QCOMPARE(refused, item != "mnuT2");
             }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Child.h"
 #include "support/SnapshotListOf.h"
 #include "ui/about/AboutFixture.h"
 #include "ui/main/StatusPanelBar.h"
@@ -67,9 +68,9 @@ private slots:
 
         // What the program's start hands its main window.
         AboutFixture f(LeapDayAt(14, 5, 8, 250), ReadRegionalSeparators());
-        WatchEngine& engine = f.frmMain.Engine();
+        WatchEngine& engine = f.app.Engine();
         engine.StartPause(1);
-        f.counter.Now += 37'234'567'893;  // 3723.4567893 s at 10 MHz
+        f.rig.counter.Now += 37'234'567'893;  // 3723.4567893 s at 10 MHz
         engine.Stop(1);
 
         const Lines lines = LinesOf(engine.Snapshots(1));
@@ -80,7 +81,8 @@ private slots:
         QCOMPARE(Utf8Text(lines[1]), QStringLiteral("=========="));
 
         f.TickToDivisor(LeapDayAt(14, 5, 8, 250));
-        QCOMPARE(f.frmMain.stbMain()->PanelText(0), "Time: 14" + time + "05" + time + "08.250");
+        QCOMPARE(Child<StatusPanelBar>(f.frmMain, "stbMain")->PanelText(0),
+                 "Time: 14" + time + "05" + time + "08.250");
     }
 };
 

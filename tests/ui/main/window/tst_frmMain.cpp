@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "engine/tick/TThreadTimers.h"
+#include "support/Child.h"
 #include "support/MainWindowFixture.h"
 #include "support/PanelReadout.h"
 #include "ui/Tag.h"
@@ -40,31 +41,31 @@ void MainWindowTest::startUpState() {
         TfraClock* panel = Panel(n);
         QVERIFY(panel != nullptr);
         QCOMPARE(!panel->isHidden(), n == 1);
-        QCOMPARE(w.lmClocks()->Active(0, n - 1), n == 1);
-        const TWatchState& watch = w.Engine().Watch(n);
+        QCOMPARE(Child<TLedMatrix>(w, "lmClocks")->Active(0, n - 1), n == 1);
+        const TWatchState& watch = Rig().app.Engine().Watch(n);
         QVERIFY(!watch.Running);
         QCOMPARE(watch.ElapsedCount, 0);
         QCOMPARE(watch.Panel, static_cast<IWatchPanel*>(panel));
         QVERIFY(!panel->btnStop()->isEnabled());
         QVERIFY(!panel->btnSnap()->isEnabled());
         QCOMPARE(panel->btnStart()->Glyph().toImage(), StartGlyph().toImage());
-        QVERIFY(!w.ttTimers().Enabled(n));
-        QCOMPARE(w.ttTimers().Interval(n), 1);
+        QVERIFY(!Rig().app.ttTimers().Enabled(n));
+        QCOMPARE(Rig().app.ttTimers().Interval(n), 1);
     }
     QVERIFY(w.FindPanel("pnlWatch9") == nullptr);
     QVERIFY(w.FindPanel("GroupBox1") == nullptr);
 
-    QVERIFY(w.ttTimers().Enabled(9));
-    QCOMPARE(w.ttTimers().Interval(9), 1);
-    QCOMPARE(w.ttTimers().ThreadPriority(), TThreadPriority::tpTimeCritical);
+    QVERIFY(Rig().app.ttTimers().Enabled(9));
+    QCOMPARE(Rig().app.ttTimers().Interval(9), 1);
+    QCOMPARE(Rig().app.ttTimers().ThreadPriority(), TThreadPriority::tpTimeCritical);
     for (const char* item : {"mnu100", "mnuR3", "mnuT6"}) {
         QVERIFY2(w.findChild<QAction*>(item)->isChecked(), item);
     }
-    QCOMPARE(w.RefreshDivisor(), 7);
+    QCOMPARE(Rig().app.Options().RefreshDivisor(), 7);
     QCOMPARE(w.windowOpacity(), 1.0);
-    QCOMPARE(w.PerfFrequency(), Rig().counter.Frequency);
-    QCOMPARE(w.stbMain()->PanelWidth(0), 220);
-    QCOMPARE(w.stbMain()->PanelText(1), QString("HWND"));
+    QCOMPARE(Rig().app.Engine().PerfFrequency, Rig().counter.Frequency);
+    QCOMPARE(Child<StatusPanelBar>(w, "stbMain")->PanelWidth(0), 220);
+    QCOMPARE(Child<StatusPanelBar>(w, "stbMain")->PanelText(1), QString("HWND"));
     QCOMPARE(w.windowTitle(), QString("Stopwatch"));
     QCOMPARE(w.centralWidget()->width(), 408);
 }
@@ -79,7 +80,8 @@ void MainWindowTest::handleTextShowsTheWindowHandle() {
     QCOMPARE(static_cast<std::uint32_t>(match.captured(1).toLongLong()), handle);
     QCOMPARE(match.captured(2).toUInt(nullptr, 16), handle);
     QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
-    QCOMPARE(Window().stbMain()->PanelText(2), QString("No handle on offscreen"));
+    QCOMPARE(Child<StatusPanelBar>(Window(), "stbMain")->PanelText(2),
+             QString("No handle on offscreen"));
 }
 
 void MainWindowTest::clockTurnsWithTheMicrosecondDigits_data() {
@@ -101,11 +103,10 @@ void MainWindowTest::clockTurnsWithTheMicrosecondDigits() {
     QFETCH(int, digits);
     FakeCounter& counter = Rig().counter;
     counter.Frequency = 1'000'000'000;
-    TfrmMain& w = Window();
-    w.Engine().ReadPerfFrequency();
-    w.btnStartClick(Panel(1)->btnStart());
+    Rig().app.Engine().ReadPerfFrequency();
+    Panel(1)->btnStart()->click();
     counter.Now += nanoseconds;
-    w.Engine().RefreshWatch(1, true, 0);
+    Rig().app.Engine().RefreshWatch(1, true, 0);
 
     const TClockReading r = ReadClock(Panel(1)->SSC()->Time());
     QCOMPARE(QString::asprintf("%02lld:%02d:%02d", static_cast<long long>(r.hours), r.minutes,
@@ -114,20 +115,17 @@ void MainWindowTest::clockTurnsWithTheMicrosecondDigits() {
     QCOMPARE(Panel(1)->DMT()->Value(), digits);
 }
 
-// The refresh command keeps a divisor the clocks can count with, whatever reaches it.
+// The refresh command keeps a divisor the clocks can count with, whatever reaches it: the
+// action behind the submenu carries a Tag of 0.
 void MainWindowTest::refreshCommandWithoutADivisorTag() {
     TfrmMain& w = Window();
-    w.btnStartClick(Panel(1)->btnStart());
-    QObject tagZero;
-    SetTag(&tagZero, 0);
-    for (QObject* sender : {static_cast<QObject*>(nullptr), &tagZero,
-                            static_cast<QObject*>(w.FindAction("actRefreshFreq"))}) {
-        w.findChild<QAction*>("mnuR5")->trigger();
-        w.actRefreshFreqExecute(sender);
-        QCOMPARE(w.RefreshDivisor(), 1);
-        w.ttTimersTimer9(nullptr, 1);
-        w.Engine().RefreshWatch(1, false, 1);
-    }
+    Panel(1)->btnStart()->click();
+    w.findChild<QAction*>("mnuR5")->trigger();
+    w.FindAction("actRefreshFreq")->trigger();
+    QCOMPARE(Rig().app.Options().RefreshDivisor(), 1);
+    QVERIFY(w.findChild<QAction*>("mnuR1")->isChecked());
+    Rig().app.ttTimersTimer9(1);
+    Rig().app.Engine().RefreshWatch(1, false, 1);
 }
 
 void MainWindowTest::quitQuestion_data() {
@@ -145,9 +143,9 @@ void MainWindowTest::quitQuestion() {
     QFETCH(bool, viaExit);
     TfrmMain& w = Window();
     w.show();
-    w.btnStartClick(Panel(1)->btnStart());
+    Panel(1)->btnStart()->click();
     Rig().counter.Now += Rig().counter.Frequency;
-    w.Engine().RefreshWatch(1, false, 1);
+    Rig().app.Engine().RefreshWatch(1, false, 1);
     Rig().quitAnswer = answer;
 
     if (viaExit) {
@@ -159,10 +157,10 @@ void MainWindowTest::quitQuestion() {
     QCOMPARE(Rig().quitQuestions, 1);
     const bool quit = answer == QMessageBox::Yes;
     QCOMPARE(w.isVisible(), !quit);
-    QCOMPARE(w.Engine().Watch(1).Running, !quit);
-    QCOMPARE(w.ttTimers().Enabled(1), !quit);
-    QCOMPARE(w.ttTimers().Enabled(9), !quit);
-    QCOMPARE(w.Engine().Snapshots(1).size(), quit ? 2U : 0U);  // Stop All's stop line
+    QCOMPARE(Rig().app.Engine().Watch(1).Running, !quit);
+    QCOMPARE(Rig().app.ttTimers().Enabled(1), !quit);
+    QCOMPARE(Rig().app.ttTimers().Enabled(9), !quit);
+    QCOMPARE(Rig().app.Engine().Snapshots(1).size(), quit ? 2U : 0U);  // Stop All's stop line
 }
 
 void MainWindowTest::panelButtonsDriveTheirWatch() {
@@ -170,42 +168,42 @@ void MainWindowTest::panelButtonsDriveTheirWatch() {
     w.show();
     TfraClock* panel = Panel(1);
     QTest::mouseClick(panel->btnStart(), Qt::LeftButton);
-    QVERIFY(w.Engine().Watch(1).Running);
+    QVERIFY(Rig().app.Engine().Watch(1).Running);
     QVERIFY(panel->btnStop()->isEnabled());
     QCOMPARE(panel->btnStart()->Glyph().toImage(), PauseGlyph().toImage());
 
     Rig().counter.Now += 2 * Rig().counter.Frequency;
     QTest::mouseClick(panel->btnSnap(), Qt::LeftButton);
     QTest::mouseClick(panel->btnStop(), Qt::LeftButton);
-    QVERIFY(!w.Engine().Watch(1).Running);
-    QCOMPARE(w.Engine().Snapshots(1).size(), 3U);  // snapshot, stop line, separator
-    QVERIFY(!w.ttTimers().Enabled(1));
+    QVERIFY(!Rig().app.Engine().Watch(1).Running);
+    QCOMPARE(Rig().app.Engine().Snapshots(1).size(), 3U);  // snapshot, stop line, separator
+    QVERIFY(!Rig().app.ttTimers().Enabled(1));
 }
 
 void MainWindowTest::ticksArriveWhileAModalDialogIsOpen() {
     TfrmMain& w = Window();
     w.show();
-    w.btnStartClick(Panel(1)->btnStart());
-    const std::int64_t watchTicks = w.Engine().Watch(1).TickCount;
-    const std::int64_t clockTicks = w.ClockTickCount;
+    Panel(1)->btnStart()->click();
+    const std::int64_t watchTicks = Rig().app.Engine().Watch(1).TickCount;
+    const std::int64_t clockTicks = Rig().app.ClockTickCount();
 
     int ticksSeenInside = 0;
     QMessageBox modal(QMessageBox::Question, "Information",
                       "Are you sure to quit this application?",
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &w);
     QTimer::singleShot(300, &modal, [&] {
-        ticksSeenInside = static_cast<int>(w.Engine().Watch(1).TickCount - watchTicks);
+        ticksSeenInside = static_cast<int>(Rig().app.Engine().Watch(1).TickCount - watchTicks);
         modal.done(QMessageBox::No);
     });
     modal.exec();
 
     QVERIFY2(ticksSeenInside > 20, qPrintable(QString::number(ticksSeenInside)));
-    QVERIFY(w.ClockTickCount - clockTicks > 20);
+    QVERIFY(Rig().app.ClockTickCount() - clockTicks > 20);
 }
 
 void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
     TfrmMain& w = Window();
-    TThreadTimers& timers = w.ttTimers();
+    TThreadTimers& timers = Rig().app.ttTimers();
     const auto steps = [&timers] {
         QList<qint64> all;
         for (int n = 1; n <= 9; ++n) {
@@ -219,7 +217,7 @@ void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Watch 1 and the status-bar clock are on screen, at the Normal divisor.
     QCOMPARE(steps(), (QList<qint64>{7, 0, 0, 0, 0, 0, 0, 0, 7}));
-    w.lmClocksMouseDownIndicator(0, 2);
+    emit Child<TLedMatrix>(w, "lmClocks")->OnMouseDownIndicator(0, 2);
     w.FindMenuItem("mnuR1")->trigger();  // Fastest
     QCOMPARE(steps(), (QList<qint64>{1, 0, 1, 0, 0, 0, 0, 0, 1}));
     w.FindAction("actViewStatusbar")->trigger();
@@ -245,23 +243,23 @@ void MainWindowTest::screenshots() {
     QCOMPARE(panel.SSI()->SegmentColor(), clTeal);
 
     FakeCounter& counter = Rig().counter;
-    w.btnStartClick(Panel(1)->btnStart());
+    Panel(1)->btnStart()->click();
     counter.Now += (3723 * counter.Frequency) + 4'567'890;  // 1:02:03.456789
-    w.Engine().RefreshWatch(1, true, 0);
-    w.btnSnapClick(Panel(1)->btnSnap());
+    Rig().app.Engine().RefreshWatch(1, true, 0);
+    Panel(1)->btnSnap()->click();
     QTest::qWait(50);
     QCOMPARE(PanelReadout(Save("main_running.png"), w, panel), QString("01:02:03 456789 +1"));
     QCOMPARE(panel.SSC()->SegmentColor(), clLime);
     QCOMPARE(panel.SSI()->SegmentColor(), clAqua);
 
-    w.btnStartClick(Panel(1)->btnStart());
+    Panel(1)->btnStart()->click();
     QTest::qWait(50);
     QCOMPARE(PanelReadout(Save("main_paused.png"), w, panel), QString("01:02:03 456789 +1"));
     QCOMPARE(panel.SSC()->SegmentColor(), clLime);
     QCOMPARE(panel.SSI()->SegmentColor(), clTeal);
 
-    w.btnStartClick(Panel(1)->btnStart());
-    w.btnStopClick(Panel(1)->btnStop());
+    Panel(1)->btnStart()->click();
+    Panel(1)->btnStop()->click();
     QTest::qWait(50);
     QCOMPARE(PanelReadout(Save("main_stopped.png"), w, panel), QString("01:02:03 456789 +1"));
     QCOMPARE(panel.SSC()->SegmentColor(), clGreen);

@@ -1,0 +1,300 @@
+#include "app/Application.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QStringList>
+#include <QWindow>
+
+#include "engine/RedrawTick.h"
+#include "engine/tick/TThreadTimers.h"
+#include "engine/tick/TimerCommands.h"
+#include "platform/LocalClock.h"
+#include "platform/window/CommandMessageReceiver.h"
+#include "platform/window/GlobalKeys.h"
+#include "ui/about/CalendarClockTexts.h"
+#include "ui/about/ufrmAbout.h"
+#include "ui/clock/ufraClock.h"
+#include "ui/controls/CommandImages.h"
+#include "ui/controls/FramePacer.h"
+#include "ui/main/ExposureWatch.h"
+#include "ui/main/TickDelivery.h"
+#include "ui/main/ufrmMain.h"
+#include "ui/snapshot/ufrmSnapshot.h"
+#ifndef Q_OS_WIN
+#include "ui/scripting/ScriptingNotice.h"
+#include "ui/scripting/ScriptingService.h"
+#endif
+
+namespace {
+
+constexpr int kTickIntervalMs = 1;
+
+// Hidden, minimized, or unmapped by the window manager: nothing of it can be seen.
+bool OnScreen(const QWidget* window) {
+    if (window == nullptr || !window->isVisible() || window->isMinimized()) {
+        return false;
+    }
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
+
+}  // namespace
+
+Application::Application(TApplicationDependencies dependencies)
+    : deps_(std::move(dependencies)),
+      tickDispatcher_(std::make_unique<QtTickDispatcher>(this)),
+      ttTimers_(std::make_unique<TThreadTimers>(*tickDispatcher_)),
+      engine_(deps_.Counter, *this, options_, deps_.Separators),
+      commands_(engine_) {
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ttTimers_->SetOnTimer(
+            n, [this, n](std::int64_t ticks) { engine_.RefreshWatch(n, false, ticks); });
+        ttTimers_->SetInterval(n, kTickIntervalMs);
+        ttTimers_->SetEnabled(n, false);
+    }
+    ttTimers_->SetOnTimer(kClockSource, [this](std::int64_t ticks) { ttTimersTimer9(ticks); });
+    ttTimers_->SetInterval(kClockSource, kTickIntervalMs);
+    ttTimers_->SetFrame(TFramePacer::Shared().Interval());
+    ApplyThreadPriority();
+    engine_.ReadPerfFrequency();
+
+    frmMain_ = std::make_unique<TfrmMain>(
+        TfrmMainDependencies{commands_, options_, deps_.Separators, deps_.Desktop});
+    frmSnapshot_ = std::make_unique<TfrmSnapshot>(
+        engine_, commands_, frmMain_.get(),
+        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
+    frmAbout_ = std::make_unique<TfrmAbout>(*this);
+    // Closing the main window ends the program even while these two are open.
+    frmSnapshot_->setAttribute(Qt::WA_QuitOnClose, false);
+    frmAbout_->setAttribute(Qt::WA_QuitOnClose, false);
+    for (int n = 1; n <= kWatchCount; ++n) {
+        engine_.Watch(n).Panel = frmMain_->FindPanel(QString("pnlWatch%1").arg(n));
+    }
+    engine_.AddObserver(this);
+    options_.AddObserver(this);
+    connect(frmMain_.get(), &TfrmMain::QuitConfirmed, this, [this] { Quit(); });
+    connect(frmMain_.get(), &TfrmMain::AboutAsked, this, [this] {
+        frmAbout_->show();
+        frmAbout_->raise();
+        frmAbout_->activateWindow();
+    });
+    frmAbout_->SetAlphaBlendValue(options_.AlphaBlendValue());
+    frmSnapshot_->SetAlphaBlendValue(options_.AlphaBlendValue());
+
+    commandReceiver_ =
+        std::make_unique<CommandMessageReceiver>(frmMain_->winId(), [this](std::int32_t code) {
+            WMCommandMessage(code);
+            emit ScriptCommandArrived();
+        });
+    exposureWatch_ = std::make_unique<TExposureWatch>(nullptr, [this] { UpdateRedrawSteps(); });
+    for (QObject* window :
+         {static_cast<QObject*>(frmMain_.get()), static_cast<QObject*>(frmMain_->windowHandle()),
+          static_cast<QObject*>(frmAbout_.get())}) {
+        exposureWatch_->Watch(window);
+    }
+    ttTimers_->SetEnabled(kClockSource, true);
+    frmAbout_->FormCreate();
+    UpdateRedrawSteps();
+}
+
+Application::~Application() {
+    // Closing the windows sends hide events: nothing may reach the tick sources after
+    // they are gone.
+    exposureWatch_.reset();
+    // The pacing thread ends before the object it posts to.
+    ttTimers_.reset();
+#ifndef Q_OS_WIN
+    scripting_.reset();
+#endif
+    // The keys go back to the desktop before the window that holds them goes.
+    globalKeys_.reset();
+    commandReceiver_.reset();
+    engine_.RemoveObserver(this);
+    options_.RemoveObserver(this);
+    for (int n = 1; n <= kWatchCount; ++n) {
+        engine_.Watch(n).Snapshots.clear();
+        engine_.Watch(n).Panel = nullptr;
+    }
+    frmAbout_.reset();
+    frmSnapshot_.reset();
+    frmMain_.reset();
+}
+
+void Application::Show() {
+    frmMain_->show();
+}
+
+void Application::PublishScripting() {
+#ifndef Q_OS_WIN
+    // Without the bus the program runs as before; scripts still have the command message.
+    scripting_ = std::make_unique<ScriptingService>(engine_, commands_, options_);
+    connect(scripting_.get(), &ScriptingService::MethodCallArrived, this,
+            &Application::ScriptCommandArrived);
+    ::PublishScripting(*scripting_, *frmMain_);
+#endif
+}
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QtTickDispatcher::EventType()) {
+        const TFramePacer::TPacedWrites paced;
+        tickDispatcher_->Drain([this](int source, std::uint64_t generation) {
+            ttTimers_->Deliver(source, generation);
+        });
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void Application::Quit() {
+    commands_.Run(TCommand::StopAll, 0);
+    ttTimers_->SetEnabled(kClockSource, false);
+    // A command that arrives while the windows close must not start a watch again.
+    commands_.Close();
+}
+
+void Application::WMCommandMessage(std::int32_t code) {
+    commands_.RunCode(code);
+}
+
+void Application::GlobalKeyPressed(std::size_t index) {
+    if (index < KeyedCommands().size()) {
+        commands_.Run(KeyedCommands()[index]);
+    }
+}
+
+// --- The tick sources ---
+
+void Application::SetTimerEnabled(int source, bool enabled) {
+    ::SetTimerEnabled(*ttTimers_, source, enabled);
+}
+
+void Application::ToggleTimer(int source) {
+    ::ToggleTimer(*ttTimers_, source);
+}
+
+std::int64_t Application::CollectTicks(int source) {
+    return ttTimers_->Collect(source);
+}
+
+void Application::UpdateRedrawSteps() {
+    const bool mainShown = OnScreen(frmMain_.get());
+    const std::int64_t step = options_.RefreshDivisor();
+    for (int n = 1; n <= kWatchCount; ++n) {
+        ttTimers_->SetRedrawStep(n, mainShown && options_.WatchShown(n) ? step : 0);
+    }
+    const bool clockShown = (mainShown && options_.Statusbar()) || OnScreen(frmAbout_.get());
+    ttTimers_->SetRedrawStep(kClockSource, clockShown ? step : 0);
+}
+
+// --- The clocks ---
+
+void Application::ttTimersTimer9(std::int64_t ticks) {
+    // One reading serves every clock of this tick.
+    const double now = deps_.LocalClock.Now();
+    const std::int64_t before = clockTickCount_;
+    clockTickCount_ += ticks;
+    const bool divisorTick = PassedRedrawTick(before, clockTickCount_, options_.RefreshDivisor());
+    if (divisorTick) {
+        frmMain_->ShowTimeOfDay(now);
+    }
+    if (WholeSeconds(now) % 2 == 0) {
+        frmAbout_->ShowDate(now);
+    }
+    if (divisorTick && aboutClockRunning_) {
+        frmAbout_->ShowTimeOfDay(now);
+    }
+}
+
+void Application::TickAboutClockOnce() {
+    ttTimersTimer9(0);
+}
+
+void Application::RunAboutClock() {
+    aboutClockRunning_ = true;
+}
+
+void Application::ToggleAboutClock() {
+    aboutClockRunning_ = !aboutClockRunning_;
+}
+
+// --- What the engine tells the viewer ---
+
+void Application::SnapshotsCleared(int watch) {
+    frmSnapshot_->ClearSnapshots(watch);
+}
+
+void Application::SnapshotListAsked(int watch, bool show) {
+    frmSnapshot_->ShowSnapshots(watch, show);
+}
+
+void Application::SnapshotListOpened() {
+    frmSnapshot_->OpenSnapshots();
+}
+
+// --- Options that the program acts on ---
+
+void Application::OptionChanged(TOption option) {
+    switch (option) {
+        case TOption::WatchShown:
+        case TOption::Statusbar:
+        case TOption::RefreshDivisor:
+            UpdateRedrawSteps();
+            return;
+        case TOption::Transparent:
+            frmAbout_->SetAlphaBlendValue(options_.AlphaBlendValue());
+            frmSnapshot_->SetAlphaBlendValue(options_.AlphaBlendValue());
+            return;
+        case TOption::ThreadPriority:
+            ApplyThreadPriority();
+            return;
+        case TOption::GlobalShortcuts:
+            ApplyGlobalShortcuts();
+            return;
+        case TOption::Toolbar:
+        case TOption::AutoShowSnapList:
+            return;
+    }
+}
+
+void Application::ApplyThreadPriority() {
+    ttTimers_->SetThreadPriority(options_.ThreadPriority());
+    // A refusal by the system leaves the threads at another priority: the option says the
+    // one they run at.
+    options_.SetThreadPriority(ttTimers_->ThreadPriority());
+}
+
+void Application::ApplyGlobalShortcuts() {
+    if (!options_.GlobalShortcuts()) {
+        globalKeys_.reset();
+        return;
+    }
+    if (globalKeys_) {
+        return;
+    }
+    std::vector<TGlobalKey> keys;
+    for (const TCommandCall& call : KeyedCommands()) {
+        keys.push_back(*CommandKey(*call.row, call.watch));
+    }
+    // The command runs as the key event arrives: its time is the key's.
+    globalKeys_ = std::make_unique<GlobalKeys>(
+        frmMain_->winId(), keys, [this](std::size_t index) { GlobalKeyPressed(index); });
+
+    QStringList said;
+    if (!globalKeys_->Held().empty()) {
+        QStringList names;
+        for (const TGlobalKey& key : globalKeys_->Held()) {
+            names << QString::fromStdString(GlobalKeyName(key));
+        }
+        said << QCoreApplication::translate("TfrmMain", "In use elsewhere: %1")
+                    .arg(names.join(", "));
+    }
+    // The guide shows how to bind the desktop's own shortcuts to stopwatch-send instead.
+    if (WaylandSession()) {
+        said << QCoreApplication::translate("TfrmMain", "Wayland: keys only from X11 apps");
+    }
+    // Said where hints are said, and kept there like one until the next hint; short, as
+    // status panel 0 is 220 pixels wide.
+    if (!said.isEmpty()) {
+        frmMain_->DisplayHint("|" + said.join("; "));
+    }
+}
