@@ -105,7 +105,20 @@ private slots:
         QVERIFY(!program.App().ttTimers().Enabled(1));
         const std::int64_t paused = program.Watch(1).ElapsedCount;
         QVERIFY(paused >= program.Engine().PerfFrequency / 100);
-        QTest::qWait(20);
+        // The status-bar clock ticks through the same pacing thread and event loop as the
+        // watches. Each of its hand-overs brings the ticks counted up to its delivery, and the
+        // next is posted only once it has been taken: the hand-over after one counting 20 ms
+        // past the first after the pause comes from a round past those 20 ms, and anything
+        // of watch 1 due by then has been delivered before it.
+        const auto clockTicks = [&program] { return program.Main().ClockTickCount; };
+        const auto clockMoves = [&clockTicks] {
+            const std::int64_t before = clockTicks();
+            return QTest::qWaitFor([&] { return clockTicks() > before; });
+        };
+        QVERIFY(clockMoves());
+        const std::int64_t afterPause = clockTicks();
+        QTRY_VERIFY(clockTicks() >= afterPause + 20);
+        QVERIFY(clockMoves());
         QCOMPARE(program.Watch(1).ElapsedCount, paused);
         for (int n = 2; n <= kWatchCount; ++n) {
             QCOMPARE(program.Watch(n).ElapsedCount, 0);

@@ -212,7 +212,15 @@ TEST(TickDelivery, SettingTheStateASourceAlreadyHasChangesNothing) {
     timers.SetRedrawStep(5, 1);
     timers.SetEnabled(5, false);
     SetTimerEnabled(timers, 5, false);
-    std::this_thread::sleep_for(30ms);
+    // Source 9, switched on only now, falls due no sooner than source 5 would have, had it
+    // been switched on above: the round that posts source 9 would post source 5 as well, and
+    // source 9's second hand-over comes from a later round, after all of that one's posts.
+    timers.SetInterval(9, 1);
+    timers.SetRedrawStep(9, 1);
+    timers.SetEnabled(9, true);
+    ASSERT_TRUE(dispatcher.WaitForPosts(9, 1, 2s));
+    dispatcher.Drain(timers);
+    ASSERT_TRUE(dispatcher.WaitForPosts(9, 2, 2s));
     EXPECT_FALSE(timers.Enabled(5));
     EXPECT_EQ(dispatcher.Posts(5), 0);
 }

@@ -178,9 +178,13 @@ def main() -> None:
         wait_for("the quit question", lambda: x_window(session, "Information"))
         keys(session, "n")
         wait_for("the question to go", lambda: not x_window(session, "Information"))
-        time.sleep(0.5)
-        if running.poll() is not None or session.wine(client, "999").returncode != 0:
-            fail("No on the quit question ended the program")
+        # The question's own event loop ended as it went, so a command sent now is taken in the
+        # main loop, once the close has run its course: by the reply, a close that went on would
+        # have hidden the main window.
+        answered = session.wine(client, "999").returncode == 0
+        shown = session.wine(probe, "shown").stdout.splitlines()
+        if not answered or "Stopwatch" not in shown or running.poll() is not None:
+            fail(f"No on the quit question ended the program or hid its window (shown: {shown})")
 
         # Start/Pause > Exit, then Yes.
         to_main_window("alt+s", "e")

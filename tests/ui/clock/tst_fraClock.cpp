@@ -266,7 +266,12 @@ void TestFraClock::unchangedLabelWritesDoNotRepaint() {
     frame.SetDayCaption("0000 Day");
     frame.SetDayFontColor(clGreen);
     frame.SetDiffFontColor(clGreen);
-    QTest::qWait(50);
+    // A write that must repaint, to a readout no label overlaps: the window paints all that
+    // is due in one pass, so once the readout has been painted a label asked for would have
+    // been too.
+    EventCounter ssi(frame.SSI(), QEvent::Paint);
+    frame.SetSSISegmentColor(clAqua);
+    QTRY_VERIFY(ssi.count > 0);
     QCOMPARE(day.count, 0);
     QCOMPARE(diff.count, 0);
 

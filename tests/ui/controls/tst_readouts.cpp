@@ -42,6 +42,27 @@ struct TwoReadouts {
     }
 };
 
+// A readout of its own, written after the writes under test to learn that their frame is
+// over: the pacer repaints every readout waiting at a frame together, so once the mark has been
+// painted, any paint those writes asked for has been delivered as well.
+struct FrameMark {
+    TSevenSegmentInteger readout;
+    EventCounter paints{&readout, QEvent::Paint};
+
+    FrameMark() {
+        readout.resize(30, 20);
+        readout.SetDigitCount(2);
+        readout.show();
+    }
+    bool Exposed() { return QTest::qWaitForWindowExposed(&readout); }
+    // Writes a new value and waits for its paint.
+    bool Painted() {
+        const int before = paints.count;
+        readout.SetValue(readout.Value() + 1);
+        return QTest::qWaitFor([&] { return paints.count > before; });
+    }
+};
+
 QList<int> Lefts(const auto& cells) {
     QList<int> lefts;
     for (const QRect& cell : cells) {
@@ -203,7 +224,8 @@ void TestReadouts::unchangedWritesDoNotRepaint() {
     MakePanelClock(clock);
     clock.SetTime(0.5);
     clock.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    FrameMark mark;
+    QVERIFY(QTest::qWaitForWindowExposed(&clock) && mark.Exposed());
     QTest::qWait(50);
     EventCounter counter(&clock, QEvent::Paint);
 
@@ -211,7 +233,7 @@ void TestReadouts::unchangedWritesDoNotRepaint() {
         clock.SetTime(0.5);
         clock.SetSegmentColor(clGreen);
     }
-    QTest::qWait(50);
+    QVERIFY(mark.Painted());
     QCOMPARE(counter.count, 0);
 
     clock.SetTime(0.25);
@@ -222,7 +244,8 @@ void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {
     TFramePacer::Shared().SetInterval(30ms);
     TwoReadouts readouts;
     auto& [clock, micros] = readouts;
-    QVERIFY(readouts.Exposed());
+    FrameMark mark;
+    QVERIFY(readouts.Exposed() && mark.Exposed());
     QTest::qWait(100);
     EventCounter clockPaints(&clock, QEvent::Paint);
     EventCounter microsPaints(&micros, QEvent::Paint);
@@ -233,7 +256,8 @@ void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {
     }
     QTRY_COMPARE(clockPaints.count, 1);
     QTRY_COMPARE(microsPaints.count, 1);
-    QTest::qWait(100);
+    // Whatever the burst left waiting for a later frame would be painted with the mark.
+    QVERIFY(mark.Painted());
     QCOMPARE(clockPaints.count, 1);
     QCOMPARE(microsPaints.count, 1);
     QCOMPARE(ReadClock(Grab(clock), clock), QStringLiteral("00:16:40"));
