@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Every command word that stopwatch-send --help lists is in its man page and the README.
+"""Every command word that stopwatch-send --help lists is in its man page and, as an example,
+in the scripting notes (doc/scripting.md).
 
-Usage: client_words_documented_test.py STOPWATCH-SEND MAN-PAGE README
+Usage: client_words_documented_test.py STOPWATCH-SEND MAN-PAGE SCRIPTING-NOTES
 The help is checked against the command table by the scripting service's end-to-end test;
 this keeps the two documents in step with it.
 """
@@ -9,7 +10,7 @@ import re
 import subprocess
 import sys
 
-send, man_page, readme = sys.argv[1:4]
+send, man_page, notes = sys.argv[1:4]
 help_text = subprocess.run([send, "--help"], capture_output=True, text=True, check=True).stdout
 # "  snap N      snapshot of watch N": the word, then " N" where it takes a watch.
 entries = re.findall(r"^  ([a-z][a-z -]*?)(?: (N))? {2,}\S", help_text, re.MULTILINE)
@@ -17,7 +18,7 @@ if len(entries) < 2:
     sys.exit(f"FAIL: no command words found in the help:\n{help_text}")
 
 man = open(man_page, encoding="utf-8").read()
-readme_text = open(readme, encoding="utf-8").read()
+notes_text = open(notes, encoding="utf-8").read()
 missing = []
 for word, watch in entries:
     roff = word.replace("-", "\\-")
@@ -28,8 +29,8 @@ for word, watch in entries:
     example = f"stopwatch-send {word}" + (" 1" if watch else "")
     if not in_man:
         missing.append(f"the man page lacks '{word}{' N' if watch else ''}'")
-    if not re.search(rf"^    {re.escape(example)}\s", readme_text, re.MULTILINE):
-        missing.append(f"the README lacks the example '{example}'")
+    if not re.search(rf"^    {re.escape(example)}\s", notes_text, re.MULTILINE):
+        missing.append(f"{notes} lacks the example '{example}'")
 if missing:
     sys.exit("FAIL: " + "; ".join(missing))
-print(f"{len(entries)} command words, each in the man page and the README")
+print(f"{len(entries)} command words, each in the man page and the scripting notes")
