@@ -110,7 +110,7 @@ private slots:
         // next is posted only once it has been taken: the hand-over after one counting 20 ms
         // past the first after the pause comes from a round past those 20 ms, and anything
         // of watch 1 due by then has been delivered before it.
-        const auto clockTicks = [&program] { return program.Main().ClockTickCount; };
+        const auto clockTicks = [&program] { return program.App().ClockTickCount(); };
         const auto clockMoves = [&clockTicks] {
             const std::int64_t before = clockTicks();
             return QTest::qWaitFor([&] { return clockTicks() > before; });
