@@ -37,11 +37,9 @@ std::unique_ptr<QTranslator> LoadQtCatalogue(const QString& language) {
 }  // namespace
 
 const QStringList& ShippedLanguages() {
-    static const QStringList languages{
-        QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
-        QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("pl"),
-        QStringLiteral("ja"), QStringLiteral("zh_CN"),
-    };
+    // The build's list, the one the catalogues are made from.
+    static const QStringList languages =
+        QStringLiteral(STOPWATCH_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return languages;
 }
 

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -124,6 +125,42 @@ private slots:
         QVERIFY(fontFolder_.isValid());
         InstallReadoutFontIn(fontFolder_.path().toStdString() + "/");
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    }
+
+    // The installed description of the interface names exactly the methods the service
+    // answers, with their arguments and replies, and the signal it sends.
+    void descriptionNamesWhatTheServiceAnswers() {
+        EmbeddedProgram program;
+        ScriptingService service(program.Engine(), program.App().Commands(),
+                                 program.App().Options());
+        QXmlStreamReader xml(service.introspect(ScriptingBus::kObjectPath));
+        QStringList described;
+        QStringList sent;
+        QString member;
+        QString in;
+        QString out;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            const QStringView name = xml.name();
+            if (xml.isStartElement() && (name == u"method" || name == u"signal")) {
+                member = xml.attributes().value("name").toString();
+                in.clear();
+                out.clear();
+            } else if (xml.isStartElement() && name == u"arg") {
+                const bool reply = xml.attributes().value("direction") == u"out";
+                (reply ? out : in) += xml.attributes().value("type").toString();
+            } else if (xml.isEndElement() && name == u"method") {
+                described << QString("%1(%2)%3").arg(member, in, out);
+            } else if (xml.isEndElement() && name == u"signal") {
+                sent << QString("%1(%2)").arg(member, in);
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QStringList answered = ScriptingService::Methods();
+        answered.sort();
+        described.sort();
+        QCOMPARE(described, answered);
+        QCOMPARE(sent, QStringList{"SnapshotLineAdded(is)"});
     }
 
     // Each command of the command table by its bus method and by its client word, each

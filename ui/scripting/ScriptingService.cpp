@@ -46,16 +46,17 @@ std::optional<QVariantList> Lines(const Model& m, int watch) {
 struct Method {
     QString name;
     bool takesWatch;
+    QString replies;  // the signature of the reply's arguments
     // The reply's arguments, or none when the call could not run.
     std::function<std::optional<QVariantList>(const Model& m, int watch)> run;
 };
 
 // clang-format off
 const Method kReadMethods[] = {
-    {"IsRunning",        true, [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.engine.Watch(n).Running}; }},
-    {"IsShown",          true, [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.options.WatchShown(n)}; }},
-    {"GetElapsed",       true, Elapsed},
-    {"GetSnapshotLines", true, Lines},
+    {"IsRunning",        true, "b",   [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.engine.Watch(n).Running}; }},
+    {"IsShown",          true, "b",   [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.options.WatchShown(n)}; }},
+    {"GetElapsed",       true, "xdx", Elapsed},
+    {"GetSnapshotLines", true, "as",  Lines},
 };
 // clang-format on
 
@@ -64,7 +65,7 @@ std::optional<Method> MethodNamed(const QString& name) {
     if (const TCommandRow* row =
             CommandOfBusMethod({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
         const TCommand command = row->command;
-        return Method{name, row->takesWatch,
+        return Method{name, row->takesWatch, "",
                       [command](const Model& m, int n) -> std::optional<QVariantList> {
                           if (!m.commands.Run(command, n)) {
                               return std::nullopt;
@@ -103,15 +104,16 @@ ScriptingService::ScriptingService(WatchEngine& engine, ICommandRunner& commands
                                    const TOptions& options)
     : engine_(engine), commands_(commands), options_(options) {}
 
-QList<std::pair<QString, QString>> ScriptingService::Methods() {
-    QList<std::pair<QString, QString>> methods;
+QStringList ScriptingService::Methods() {
+    QStringList methods;
     for (const TCommandRow& row : CommandRows()) {
-        methods.append(
-            {QString::fromUtf8(row.busMethod.data(), static_cast<qsizetype>(row.busMethod.size())),
-             row.takesWatch ? "i" : ""});
+        const QString name =
+            QString::fromUtf8(row.busMethod.data(), static_cast<qsizetype>(row.busMethod.size()));
+        methods << QString("%1(%2)").arg(name, row.takesWatch ? "i" : "");
     }
     for (const Method& method : kReadMethods) {
-        methods.append({method.name, method.takesWatch ? "i" : ""});
+        methods
+            << QString("%1(%2)%3").arg(method.name, method.takesWatch ? "i" : "", method.replies);
     }
     return methods;
 }

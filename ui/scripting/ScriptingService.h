@@ -31,9 +31,9 @@ public:
     // Whether scripts that call the service name reach this program; false while it waits.
     bool HoldsName() const { return holdsName_; }
 
-    // Each method the service answers, with the signature of its arguments: "i" for a
-    // watch number, "" for none.
-    static QList<std::pair<QString, QString>> Methods();
+    // Each method the service answers, as "Name(arguments)reply" in D-Bus signatures:
+    // "Snapshot(i)", "GetElapsed(i)xdx".
+    static QStringList Methods();
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
