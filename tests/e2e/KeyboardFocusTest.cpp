@@ -72,6 +72,40 @@ private slots:
         QVERIFY(Xdotool({"windowactivate", "--sync", viewer}));
         QCOMPARE(CopyViewerList(viewer.toUInt()), lines.out.section('\n', 0, 0));
     }
+
+    // Snapshot ▸ Snapshot List, chosen by the user, gives the viewer the keyboard in its
+    // list: Ctrl+A, Ctrl+C copy at once. The same command from a script, while the user
+    // types in another program, leaves the keyboard there.
+    void openingTheListGivesItTheKeyboard() {
+        RunningProgram program;
+        QVERIFY(program.Ready());
+        WindowManager windowManager;
+        QVERIFY(windowManager.Running());
+        QCOMPARE(RunClient({"start", "1"}).exitCode, 0);
+        QCOMPARE(RunClient({"--post", "snap", "1"}).exitCode, 0);
+        const QString main = QString::number(program.WindowId());
+        const QString viewer = ShownViewer(program);  // shown by the snapshot
+        QVERIFY(!viewer.isEmpty());
+
+        QWindow terminal;
+        QVERIFY(ShowAsUsersWindow(terminal));
+        const QString user = QString::number(terminal.winId());
+        QVERIFY(Xdotool({"windowactivate", "--sync", user}));
+        QTRY_COMPARE(ActiveWindow(), user);
+        QCOMPARE(RunClient({"show"}).exitCode, 0);
+        QVERIFY(WindowManagerCaughtUp());
+        QCOMPARE(ActiveWindow(), user);
+
+        QVERIFY(Xdotool({"windowactivate", "--sync", main}));
+        QTRY_COMPARE(ActiveWindow(), main);
+        // The menu as a user opens it from the keyboard: S&napshot, then Snapshot &List.
+        QVERIFY(Xdotool({"key", "--clearmodifiers", "alt+n"}));
+        QVERIFY(Xdotool({"key", "--clearmodifiers", "l"}));
+        QTRY_COMPARE(ActiveWindow(), viewer);
+        const ClientRun lines = RunClient({"lines", "1"});
+        QVERIFY2(lines.out.startsWith("       1 = "), qPrintable(lines.out + lines.err));
+        QCOMPARE(CopyWhereTheKeyboardIs(), lines.out.section('\n', 0, 0));
+    }
 };
 
 QTEST_MAIN(KeyboardFocusTest)

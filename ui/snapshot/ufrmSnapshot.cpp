@@ -160,18 +160,23 @@ void TfrmSnapshot::ShowSnapshots(int watch, bool Show) {
 }
 
 void TfrmSnapshot::OpenSnapshots() {
-    // A command from another program while the user works elsewhere leaves the keyboard
-    // there: the lists are shown and raised, and nothing is activated.
-    if (QGuiApplication::focusWindow() == nullptr) {
-        ShowSnapshots(-1, true);
-        return;
-    }
-    Refresh(-1);
-    show();
-    raise();
-    activateWindow();
-    // Ctrl+A, Ctrl+C work at once on the list shown.
-    memos_[static_cast<std::size_t>(pgcTimers_->currentIndex())]->setFocus();
+    ShowSnapshots(-1, true);
+    // Once the menu that asked, if any, has closed. A command from another program while
+    // the user works elsewhere, where no window of the program is active, leaves the
+    // keyboard there. (A menu's window has the focus until it closes, the main window
+    // stays the active one.)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QApplication::activeWindow() == nullptr || !isVisible()) {
+                return;
+            }
+            raise();
+            activateWindow();
+            // Ctrl+A, Ctrl+C work at once on the list shown.
+            memos_[static_cast<std::size_t>(pgcTimers_->currentIndex())]->setFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 TSnapshotMemo* TfrmSnapshot::FindMemo(const QString& name) const {

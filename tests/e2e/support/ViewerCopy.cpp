@@ -29,18 +29,8 @@ bool ClearClipboard() {
 
 }  // namespace
 
-QString CopyViewerList(std::uint32_t viewer) {
-    if (viewer == 0 || !ClearClipboard()) {
-        return {};
-    }
-    const QString id = QString::number(viewer);
-    // Focus the window, then click into the list (the middle of the window) to focus it.
-    // The pointer comes from elsewhere, as a hand brings it: under openbox, a click where
-    // the pointer already rested from an earlier test did not reach the list.
-    if (!Xdotool({"windowfocus", "--sync", id}) ||
-        !Xdotool({"mousemove", "--window", id, "--sync", "200", "100"}) ||
-        !Xdotool({"mousemove", "--window", id, "--sync", "296", "150", "click", "1"}) ||
-        !Xdotool({"key", "--clearmodifiers", "ctrl+a", "ctrl+c"})) {
+QString CopyWhereTheKeyboardIs() {
+    if (!ClearClipboard() || !Xdotool({"key", "--clearmodifiers", "ctrl+a", "ctrl+c"})) {
         return {};
     }
     QString text;
@@ -49,4 +39,20 @@ QString CopyViewerList(std::uint32_t viewer) {
         return !text.isEmpty();
     });
     return copied ? text : QString();
+}
+
+QString CopyViewerList(std::uint32_t viewer) {
+    if (viewer == 0) {
+        return {};
+    }
+    const QString id = QString::number(viewer);
+    // Focus the window, then click into the list (the middle of the window) to focus it.
+    // The pointer comes from elsewhere, as a hand brings it: under openbox, a click where
+    // the pointer already rested from an earlier test did not reach the list.
+    if (!Xdotool({"windowfocus", "--sync", id}) ||
+        !Xdotool({"mousemove", "--window", id, "--sync", "200", "100"}) ||
+        !Xdotool({"mousemove", "--window", id, "--sync", "296", "150", "click", "1"})) {
+        return {};
+    }
+    return CopyWhereTheKeyboardIs();
 }
