@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/WindowSystemChoice.h"
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
 #include "platform/MemoryReturn.h"
@@ -43,17 +44,9 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
 #else
-    // The command message and the handle are X11's: unless the user has chosen a platform,
-    // the program goes to X11 (XWayland on a Wayland desktop). Programs it starts, such as
-    // the web browser, keep the desktop's own choice.
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (!platformChosen) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    TWindowSystemChoice windowSystem;
     QApplication app(argc, argv);
-    if (!platformChosen) {
-        qunsetenv("QT_QPA_PLATFORM");
-    }
+    windowSystem.Restore();
 #endif
     const TCommandLine commandLine = ReadCommandLine(app);
     // No display name: Qt would append it to every window's title.
