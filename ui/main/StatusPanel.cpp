@@ -65,13 +65,54 @@ void StatusPanel::SetText(const QString& text) {
     if (text == text_) {
         return;
     }
+    const QString before = ShownText();
     text_ = text;
-    UpdateToolTip();
-    TFramePacer::Shared().Request(this);
+    const QString shown = ShownText();
+    UpdateToolTip(shown);
+    if (shown != before) {
+        TFramePacer::Shared().Request(this, ChangedArea(before, shown));
+    }
+}
+
+// The clock writes its whole text every frame, though only its last digits change; the
+// rest is left as it is on screen when both texts lie in the same place: as wide, left to
+// right. The area starts a character early (a kerned pair moves its second character) and
+// reaches as far as the glyphs drawn anew overhang their advances.
+QRect StatusPanel::ChangedArea(const QString& before, const QString& after) const {
+    const QFontMetrics metrics = fontMetrics();
+    if (layoutDirection() != Qt::LeftToRight || before.isRightToLeft() || after.isRightToLeft() ||
+        metrics.horizontalAdvance(before) != metrics.horizontalAdvance(after)) {
+        return {};
+    }
+    const qsizetype common =
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+        before.begin();
+    const qsizetype start = std::max<qsizetype>(common - 1, 0);
+    int leftOverhang = 0;
+    int rightOverhang = 0;
+    for (const QString& text : {before, after}) {
+        for (const QChar c : QStringView(text).mid(start)) {
+            leftOverhang = std::max(leftOverhang, -metrics.leftBearing(c));
+            rightOverhang = std::max(rightOverhang, -metrics.rightBearing(c));
+        }
+    }
+    const QRect drawn = metrics.boundingRect(TextRect(), TextFlags(), after);
+    // A pixel more each side for the rounding of fractional glyph positions.
+    const int left = drawn.left() + metrics.horizontalAdvance(after.left(start)) - leftOverhang - 1;
+    const int right = drawn.right() + rightOverhang + 1;
+    return QRect(QPoint(left, contentsRect().top()), QPoint(right, contentsRect().bottom()));
+}
+
+QRect StatusPanel::TextRect() const {
+    return contentsRect().adjusted(kIndent, 0, -kIndent, 0);
+}
+
+int StatusPanel::TextFlags() const {
+    return static_cast<int>(alignment_ | Qt::AlignVCenter);
 }
 
 int StatusPanel::TextWidth() const {
-    return contentsRect().width() - 2 * kIndent;
+    return TextRect().width();
 }
 
 QString StatusPanel::ShownText() const {
@@ -89,9 +130,9 @@ QString StatusPanel::ShownText() const {
     return metrics.elidedText(text_, Qt::ElideMiddle, width);
 }
 
-void StatusPanel::UpdateToolTip() {
+void StatusPanel::UpdateToolTip(const QString& shown) {
     // Only a text that does not fit needs one; the clock's never has it.
-    const QString whole = ShownText() == text_ ? QString() : text_;
+    const QString whole = shown == text_ ? QString() : text_;
     if (toolTip() != whole) {
         setToolTip(whole);
     }
@@ -99,7 +140,7 @@ void StatusPanel::UpdateToolTip() {
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    UpdateToolTip();
+    UpdateToolTip(ShownText());
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
@@ -109,6 +150,5 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
         QFrame::paintEvent(event);
     }
     QPainter painter(this);
-    painter.drawText(contentsRect().adjusted(kIndent, 0, -kIndent, 0),
-                     static_cast<int>(alignment_ | Qt::AlignVCenter), ShownText());
+    painter.drawText(TextRect(), TextFlags(), ShownText());
 }

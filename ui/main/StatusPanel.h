@@ -28,8 +28,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect TextRect() const;
+    int TextFlags() const;
     int TextWidth() const;
-    void UpdateToolTip();
+    QRect ChangedArea(const QString& before, const QString& after) const;
+    void UpdateToolTip(const QString& shown);
 
     Qt::Alignment alignment_;
     QString text_;
