@@ -51,12 +51,8 @@ int main(int argc, char* argv[]) {
     const TCommandLine commandLine = ReadCommandLine(app);
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
-    // The desktop finds the launcher entry by this name; the icon of that name is installed
-    // with it. Run from the build tree, the toolbar's stopwatch stands in.
+    // The desktop finds the launcher entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(STOPWATCH_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral(STOPWATCH_APP_ID),
-        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kMiddleImageSize))));
     InstallReadoutFont();
     // Before the first window: each takes its texts when it is made.
     InstallLanguage(QLocale::system().uiLanguages());
@@ -79,6 +75,16 @@ int main(int argc, char* argv[]) {
                            StartSystemMove}});
         QObject::connect(&stopwatch, &Application::ScriptCommandArrived,
                          [&memoryReturn] { memoryReturn.WorkDone(); });
+        // The icon of the launcher entry's name is installed with it; run from the build tree,
+        // the toolbar's stopwatch stands in. Looking it up in the icon theme reads the theme's
+        // folders, which the window's first frame need not wait for: the frame is inside the
+        // window, the icon on the desktop's decoration of it.
+        QObject::connect(&stopwatch, &Application::FirstFrameShown, [] {
+            QApplication::setWindowIcon(
+                QIcon::fromTheme(QStringLiteral(STOPWATCH_APP_ID),
+                                 QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch),
+                                                    kMiddleImageSize))));
+        });
         stopwatch.PublishScripting();
         stopwatch.Show();
         if (commandLine.globalShortcuts) {
