@@ -2,6 +2,8 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "snapshot/SnapshotList.h"
 #include "ui/snapshot/Utf16Units.h"
@@ -71,6 +73,16 @@ QString SnapshotText::SelectedText() const {
 
 std::string_view SnapshotText::SelectedBytes() const {
     return StoredBetween(anchor_, cursor_);
+}
+
+TSharedText SnapshotText::SelectedShared() const {
+    const std::string_view bytes = SelectedBytes();
+    if (bytes.empty()) {
+        return {};
+    }
+    std::shared_ptr<const std::string> storage = lines_->Storage();
+    const auto from = static_cast<std::size_t>(bytes.data() - storage->data());
+    return {std::move(storage), from, from + bytes.size()};
 }
 
 QString SnapshotText::TextBetween(Position from, Position to) const {

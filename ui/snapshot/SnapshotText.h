@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/window/SharedClipboardText.h"
+
 class SnapshotList;
 
 // The text of a viewer list: the lines of one watch's snapshot list as they stood at
@@ -35,8 +37,11 @@ public:
     void Select(Position anchor, Position cursor);
     void SelectAll();
     QString SelectedText() const;
-    // The stored bytes of the selection, as the clipboard takes them.
+    // The stored bytes of the selection.
     std::string_view SelectedBytes() const;
+    // The same, held in the list's storage as the clipboard takes them: they stay as they
+    // are when the list grows or is cleared.
+    TSharedText SelectedShared() const;
     QString TextBetween(Position from, Position to) const;
 
     // Positions as offsets into PlainText().

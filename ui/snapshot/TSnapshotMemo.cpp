@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,8 +12,10 @@
 #include <QStyleHints>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "ui/Accessibility.h"
+#include "ui/snapshot/StoredTextMime.h"
 #include "ui/snapshot/TSnapshotMemoAccessible.h"
 #include "ui/snapshot/WrappedRows.h"
 
@@ -69,16 +70,13 @@ void TSnapshotMemo::copy() const {
 }
 
 void TSnapshotMemo::CopyTo(QClipboard::Mode mode) const {
-    const std::string_view text = text_.SelectedBytes();
-    if (text.empty()) {
+    TSharedText text = text_.SelectedShared();
+    if (text.size() == 0) {
         return;
     }
-    // The stored UTF-8 as it is, copied once: the clipboard hands it out unconverted,
-    // where a QString would take twice the memory and a conversion each way.
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/plain"),
-                  QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    QGuiApplication::clipboard()->setMimeData(data, mode);
+    // The stored UTF-8 as it is, not copied: the clipboard hands it out unconverted, where
+    // a QString would take twice the memory and a conversion each way.
+    QGuiApplication::clipboard()->setMimeData(new TStoredTextMime(std::move(text)), mode);
 }
 
 void TSnapshotMemo::Select(Position anchor, Position cursor) {
