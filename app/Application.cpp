@@ -22,6 +22,7 @@
 #include "ui/main/ufrmMain.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 #ifndef Q_OS_WIN
+#include "platform/window/ClipboardIncrements.h"
 #include "ui/scripting/ScriptingNotice.h"
 #include "ui/scripting/ScriptingService.h"
 #endif
@@ -78,6 +79,10 @@ Application::Application(TApplicationDependencies dependencies)
             WMCommandMessage(code);
             emit ScriptCommandArrived();
         });
+#ifndef Q_OS_WIN
+    // The viewer's lists go to the clipboard whole.
+    clipboardIncrements_ = std::make_unique<ClipboardIncrements>();
+#endif
     exposureWatch_ = std::make_unique<TExposureWatch>(nullptr, [this] { UpdateRedrawSteps(); });
     for (QObject* window :
          {static_cast<QObject*>(frmMain_.get()), static_cast<QObject*>(frmMain_->windowHandle())}) {

@@ -14,6 +14,7 @@
 #include "ui/about/IAboutClockHost.h"
 #include "ui/main/DesktopCalls.h"
 
+class ClipboardIncrements;
 class CommandMessageReceiver;
 class GlobalKeys;
 class ILocalClock;
@@ -129,5 +130,6 @@ private:
     std::unique_ptr<GlobalKeys> globalKeys_;  // while Option ▸ Global Shortcuts is on
 #ifndef Q_OS_WIN
     std::unique_ptr<ScriptingService> scripting_;  // Windows has no session bus
+    std::unique_ptr<ClipboardIncrements> clipboardIncrements_;
 #endif
 };
