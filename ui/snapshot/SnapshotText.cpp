@@ -22,12 +22,16 @@ bool PartsFields(QChar c) {
 
 }  // namespace
 
-void SnapshotText::Show(const SnapshotList& lines) {
-    if (&lines != lines_ || lines.size() < shown_) {
+bool SnapshotText::Show(const SnapshotList& lines) {
+    const bool kept =
+        &lines == lines_ && lines.size() >= shown_ && storage_.lock() == lines.Storage();
+    if (!kept) {
         anchor_ = cursor_ = Position{};
     }
     lines_ = &lines;
+    storage_ = lines.Storage();
     shown_ = lines.size();
+    return kept;
 }
 
 void SnapshotText::Clear() {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <compare>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,9 +24,10 @@ public:
         auto operator<=>(const Position&) const = default;
     };
 
-    // Shows the lines `lines` holds now; it must outlive this. A list that is another
-    // one, or shorter than before, drops the selection.
-    void Show(const SnapshotList& lines);
+    // Shows the lines `lines` holds now; it must outlive this. Returns whether the lines
+    // shown before stay as they were, with any new ones after them. A list that is another
+    // one, or shorter than before, or cleared since, drops the selection.
+    bool Show(const SnapshotList& lines);
     void Clear();
 
     std::size_t LineCount() const;
@@ -56,6 +59,8 @@ private:
     std::string_view StoredBetween(Position from, Position to) const;
 
     const SnapshotList* lines_ = nullptr;
+    // The list's storage when shown: a clear gives the list a new one.
+    std::weak_ptr<const std::string> storage_;
     std::size_t shown_ = 0;
     Position anchor_;
     Position cursor_;

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStyleHints>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -49,9 +50,32 @@ void TSnapshotMemo::MakeReadOnly() {
 }
 
 void TSnapshotMemo::ShowLines(const SnapshotList& lines) {
-    text_.Show(lines);
+    const std::size_t shown = text_.LineCount();
+    const bool kept = text_.Show(lines);
     UpdateScrollRange(true);
-    viewport()->update();
+    if (kept) {
+        UpdateLinesFrom(shown);
+    } else {
+        viewport()->update();
+    }
+}
+
+// A refresh that only adds lines draws them alone: the box sends its pixels to the X
+// server over the connection, a whole list's worth per snapshot otherwise.
+void TSnapshotMemo::UpdateLinesFrom(std::size_t line) {
+    const auto first = static_cast<std::size_t>(verticalScrollBar()->value());
+    if (line < first) {
+        viewport()->update();
+        return;
+    }
+    const WrappedRows rows = Rows();
+    int y = 0;
+    for (std::size_t n = first; n < line && y < viewport()->height(); ++n) {
+        y += static_cast<int>(rows.RowsOf(LineLength(n))) * RowHeight();
+    }
+    if (y < viewport()->height()) {
+        viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
+    }
 }
 
 void TSnapshotMemo::ClearLines() {
@@ -250,8 +274,24 @@ void TSnapshotMemo::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void TSnapshotMemo::scrollContentsBy(int /*dx*/, int /*dy*/) {
-    viewport()->update();
+void TSnapshotMemo::scrollContentsBy(int /*dx*/, int dy) {
+    // The scroll bar counts lines; the rows that stay in view move, as pixels, by the
+    // height of the lines scrolled past, and only the rows that come into view are drawn.
+    const auto top = static_cast<std::size_t>(verticalScrollBar()->value());
+    const auto lines = static_cast<std::size_t>(std::abs(dy));
+    const std::size_t from = dy < 0 ? top - lines : top;
+    const std::size_t to = from + lines;
+    const WrappedRows rows = Rows();
+    int pixels = 0;
+    for (std::size_t n = from; n < to && n < text_.LineCount() && pixels < viewport()->height();
+         ++n) {
+        pixels += static_cast<int>(rows.RowsOf(LineLength(n))) * RowHeight();
+    }
+    if (dy == 0 || pixels >= viewport()->height()) {
+        viewport()->update();
+    } else {
+        viewport()->scroll(0, dy < 0 ? -pixels : pixels);
+    }
 }
 
 WrappedRows TSnapshotMemo::Rows() const {
