@@ -9,10 +9,10 @@
 #include <xcb/xcb.h>
 
 #include <QDBusArgument>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWindow>
@@ -57,6 +57,13 @@ constexpr TGlobalKey F(int number) {
     return {TGlobalKey::Kind::Function, number};
 }
 
+QDBusMessage Call(const QString& path, const QString& interface, const QString& method,
+                  const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(kDaemon, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call);
+}
+
 // The daemon's record of the session named `token`: the desktop names it by the program's
 // application id (none for a program started from a terminal) followed by the token.
 struct Component {
@@ -65,15 +72,15 @@ struct Component {
 };
 
 Component ComponentOf(const QString& token) {
-    QDBusInterface daemon(kDaemon, QStringLiteral("/kglobalaccel"),
-                          QStringLiteral("org.kde.KGlobalAccel"));
-    const QDBusReply<QList<QDBusObjectPath>> all = daemon.call(QStringLiteral("allComponents"));
+    const QDBusReply<QList<QDBusObjectPath>> all =
+        Call(QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
+             QStringLiteral("allComponents"));
     for (const QDBusObjectPath& path : all.value()) {
-        QDBusInterface component(kDaemon, path.path(),
-                                 QStringLiteral("org.kde.kglobalaccel.Component"));
-        const QString name = component.property("uniqueName").toString();
-        if (name.endsWith(token)) {
-            return {path.path(), name};
+        const QDBusReply<QDBusVariant> name = Call(
+            path.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+            {QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("uniqueName")});
+        if (name.value().variant().toString().endsWith(token)) {
+            return {path.path(), name.value().variant().toString()};
         }
     }
     return {};
@@ -85,10 +92,7 @@ QDBusMessage CallComponent(const QString& token, const QString& method,
     if (path.isEmpty()) {
         return {};
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kDaemon, path, QStringLiteral("org.kde.kglobalaccel.Component"), method);
-    call.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(call);
+    return Call(path, QStringLiteral("org.kde.kglobalaccel.Component"), method, arguments);
 }
 
 // A press of the session's shortcut `id`, as the compositor passes one on.
@@ -104,10 +108,8 @@ bool Active(const QString& token) {
 }
 
 QDBusMessage CallDaemon(const QString& method, const QVariantList& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kDaemon, QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"), method);
-    call.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(call);
+    return Call(QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"), method,
+                arguments);
 }
 
 // The daemon's name for the session's shortcut `id`.
