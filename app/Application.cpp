@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/DesktopKeys.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QStringList>
@@ -10,7 +12,6 @@
 #include "engine/tick/TimerCommands.h"
 #include "platform/LocalClock.h"
 #include "platform/window/CommandMessageReceiver.h"
-#include "platform/window/GlobalKeys.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -107,7 +108,7 @@ Application::~Application() {
     scripting_.reset();
 #endif
     // The keys go back to the desktop before the window that holds them goes.
-    globalKeys_.reset();
+    desktopKeys_.reset();
     commandReceiver_.reset();
     engine_.RemoveObserver(this);
     options_.RemoveObserver(this);
@@ -265,36 +266,13 @@ void Application::ApplyThreadPriority() {
 
 void Application::ApplyGlobalShortcuts() {
     if (!options_.GlobalShortcuts()) {
-        globalKeys_.reset();
+        desktopKeys_.reset();
         return;
     }
-    if (globalKeys_) {
-        return;
-    }
-    std::vector<TGlobalKey> keys;
-    for (const TCommandCall& call : KeyedCommands()) {
-        keys.push_back(*CommandKey(*call.row, call.watch));
-    }
-    // The command runs as the key event arrives: its time is the key's.
-    globalKeys_ = std::make_unique<GlobalKeys>(
-        frmMain_->winId(), keys, [this](std::size_t index) { GlobalKeyPressed(index); });
-
-    QStringList said;
-    if (!globalKeys_->Held().empty()) {
-        QStringList names;
-        for (const TGlobalKey& key : globalKeys_->Held()) {
-            names << QString::fromStdString(GlobalKeyName(key));
-        }
-        said << QCoreApplication::translate("TfrmMain", "In use elsewhere: %1")
-                    .arg(names.join(", "));
-    }
-    // The guide shows how to bind the desktop's own shortcuts to stopwatch-send instead.
-    if (WaylandSession()) {
-        said << QCoreApplication::translate("TfrmMain", "Wayland: keys only from X11 apps");
-    }
-    // Said where hints are said, and kept there like one until the next hint; short, as
-    // status panel 0 is 220 pixels wide.
-    if (!said.isEmpty()) {
-        frmMain_->DisplayHint("|" + said.join("; "));
+    if (!desktopKeys_) {
+        desktopKeys_ = std::make_unique<DesktopKeys>(
+            frmMain_->winId(), [this](std::size_t index) { GlobalKeyPressed(index); },
+            // Said where hints are said, and kept there like one until the next hint.
+            [this](const QString& notice) { frmMain_->DisplayHint("|" + notice); });
     }
 }

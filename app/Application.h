@@ -15,7 +15,7 @@
 #include "ui/main/DesktopCalls.h"
 
 class CommandMessageReceiver;
-class GlobalKeys;
+class DesktopKeys;
 class ILocalClock;
 class IPerformanceCounter;
 class QtTickDispatcher;
@@ -121,7 +121,7 @@ private:
     std::unique_ptr<TfrmAbout> frmAbout_;
     std::unique_ptr<TExposureWatch> exposureWatch_;
     std::unique_ptr<CommandMessageReceiver> commandReceiver_;
-    std::unique_ptr<GlobalKeys> globalKeys_;  // while Option ▸ Global Shortcuts is on
+    std::unique_ptr<DesktopKeys> desktopKeys_;  // while Option ▸ Global Shortcuts is on
 #ifndef Q_OS_WIN
     std::unique_ptr<ScriptingService> scripting_;  // Windows has no session bus
 #endif

@@ -5,6 +5,7 @@
 // Wayland, or typed on the X server, where the daemon grabs the keys itself.
 
 #include "platform/window/PortalShortcuts.h"
+#include "support/ShortcutDaemon.h"
 
 #include <xcb/xcb.h>
 
@@ -29,8 +30,6 @@ using Outcome = PortalShortcuts::Outcome;
 
 // Generous: the first request starts the portal, its backend and the daemon, under load.
 constexpr int kWait = 30000;
-
-const QString kDaemon = QStringLiteral("org.kde.kglobalaccel");
 
 // A PortalShortcuts with what it reported and the presses it passed on.
 struct Shortcuts {
@@ -57,55 +56,10 @@ constexpr TGlobalKey F(int number) {
     return {TGlobalKey::Kind::Function, number};
 }
 
-QDBusMessage Call(const QString& path, const QString& interface, const QString& method,
-                  const QVariantList& arguments = {}) {
-    QDBusMessage call = QDBusMessage::createMethodCall(kDaemon, path, interface, method);
-    call.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(call);
-}
-
-// The daemon's record of the session named `token`: the desktop names it by the program's
-// application id (none for a program started from a terminal) followed by the token.
-struct Component {
-    QString path;
-    QString name;
-};
-
-Component ComponentOf(const QString& token) {
-    const QDBusReply<QList<QDBusObjectPath>> all =
-        Call(QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"),
-             QStringLiteral("allComponents"));
-    for (const QDBusObjectPath& path : all.value()) {
-        const QDBusReply<QDBusVariant> name = Call(
-            path.path(), QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-            {QStringLiteral("org.kde.kglobalaccel.Component"), QStringLiteral("uniqueName")});
-        if (name.value().variant().toString().endsWith(token)) {
-            return {path.path(), name.value().variant().toString()};
-        }
-    }
-    return {};
-}
-
-QDBusMessage CallComponent(const QString& token, const QString& method,
-                           const QVariantList& arguments = {}) {
-    const QString path = ComponentOf(token).path;
-    if (path.isEmpty()) {
-        return {};
-    }
-    return Call(path, QStringLiteral("org.kde.kglobalaccel.Component"), method, arguments);
-}
-
-// A press of the session's shortcut `id`, as the compositor passes one on.
-bool Invoke(const QString& token, const QString& id) {
-    return CallComponent(token, QStringLiteral("invokeShortcut"), {id}).type() ==
-           QDBusMessage::ReplyMessage;
-}
-
-// Whether the daemon holds a key for the session now.
-bool Active(const QString& token) {
-    const QDBusMessage reply = CallComponent(token, QStringLiteral("isActive"));
-    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
-}
+using ShortcutDaemon::Active;
+using ShortcutDaemon::Call;
+using ShortcutDaemon::ComponentOf;
+using ShortcutDaemon::Invoke;
 
 QDBusMessage CallDaemon(const QString& method, const QVariantList& arguments) {
     return Call(QStringLiteral("/kglobalaccel"), QStringLiteral("org.kde.KGlobalAccel"), method,
