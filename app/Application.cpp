@@ -99,6 +99,8 @@ Application::Application(TApplicationDependencies dependencies)
 }
 
 Application::~Application() {
+    engine_.RemoveObserver(this);
+    options_.RemoveObserver(this);
     // Closing the windows sends hide events: nothing may reach the tick sources after
     // they are gone.
     exposureWatch_.reset();
@@ -110,8 +112,6 @@ Application::~Application() {
     // The keys go back to the desktop before the window that holds them goes.
     desktopKeys_.reset();
     commandReceiver_.reset();
-    engine_.RemoveObserver(this);
-    options_.RemoveObserver(this);
     for (int n = 1; n <= kWatchCount; ++n) {
         engine_.Watch(n).Snapshots.clear();
         engine_.Watch(n).Panel = nullptr;
@@ -258,10 +258,15 @@ void Application::OptionChanged(TOption option) {
 }
 
 void Application::ApplyThreadPriority() {
+    if (applyingPriority_) {
+        return;
+    }
+    applyingPriority_ = true;
     ttTimers_->SetThreadPriority(options_.ThreadPriority());
     // A refusal by the system leaves the threads at another priority: the option says the
     // one they run at.
     options_.SetThreadPriority(ttTimers_->ThreadPriority());
+    applyingPriority_ = false;
 }
 
 void Application::ApplyGlobalShortcuts() {
@@ -271,7 +276,11 @@ void Application::ApplyGlobalShortcuts() {
     }
     if (!desktopKeys_) {
         desktopKeys_ = std::make_unique<DesktopKeys>(
-            frmMain_->winId(), [this](std::size_t index) { GlobalKeyPressed(index); },
+            frmMain_->winId(),
+            [this](const TCommandCall& call) {
+                return frmMain_->MenuPath(call.row->command, call.watch);
+            },
+            [this](std::size_t index) { GlobalKeyPressed(index); },
             // Said where hints are said, and kept there like one until the next hint.
             [this](const QString& notice) { frmMain_->DisplayHint("|" + notice); });
     }

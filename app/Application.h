@@ -104,6 +104,7 @@ private:
 
     void OptionChanged(TOption option) override;
     void ApplyThreadPriority();
+    bool applyingPriority_ = false;  // the option is set to the priority in effect meanwhile
     void ApplyGlobalShortcuts();
     void Quit();
 

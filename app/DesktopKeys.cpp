@@ -1,7 +1,6 @@
 #include "app/DesktopKeys.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <vector>
@@ -21,40 +20,6 @@ namespace {
 // The desktop keeps what the user set for the keys under this name, from run to run.
 const QString kPortalSession = QStringLiteral("stopwatch");
 
-// A menu text as the user reads it: without its accelerator ("&Start All", "開始(&S)").
-QString Plain(const char* source) {
-    QString text = QCoreApplication::translate("TfrmMain", source);
-    static const QRegularExpression accelerator(QStringLiteral("\\s*\\(&[^)]\\)|&(?=.)"));
-    return text.remove(accelerator);
-}
-
-// What the key does, as the desktop's shortcut settings list it: the menu and the item the
-// user would choose for it, in the windows' language.
-QString Description(const TCommandCall& call) {
-    const bool snapshot =
-        call.row->command == TCommand::Snap || call.row->command == TCommand::SnapAll;
-    const QString menu = snapshot ? Plain("S&napshot") : Plain("&Start/Pause");
-    QString item;
-    switch (call.row->command) {
-        case TCommand::StartAll:
-            item = Plain("&Start All");
-            break;
-        case TCommand::PauseAll:
-            item = Plain("&Pause All");
-            break;
-        case TCommand::StopAll:
-            item = Plain("Stop All");
-            break;
-        case TCommand::SnapAll:
-            item = Plain("Watch All");
-            break;
-        default:
-            item = Plain("Watch &%1").arg(call.watch);
-            break;
-    }
-    return menu + QStringLiteral(" \u25B8 ") + item;
-}
-
 // The client's word for the command: "toggle-1", "start-all", "snap-all".
 QString ShortcutId(const TCommandCall& call) {
     QString id = QString::fromUtf8(call.row->clientWord.data(),
@@ -66,9 +31,13 @@ QString ShortcutId(const TCommandCall& call) {
 
 }  // namespace
 
-DesktopKeys::DesktopKeys(WId window, std::function<void(std::size_t index)> pressed,
+DesktopKeys::DesktopKeys(WId window, std::function<QString(const TCommandCall& call)> describe,
+                         std::function<void(std::size_t index)> pressed,
                          std::function<void(const QString& notice)> say)
-    : window_(window), pressed_(std::move(pressed)), say_(std::move(say)) {
+    : window_(window),
+      describe_(std::move(describe)),
+      pressed_(std::move(pressed)),
+      say_(std::move(say)) {
 #ifndef Q_OS_WIN
     // The choice follows what the bus offers, never the desktop's name; off Wayland the
     // grab sees every program's keys.
@@ -119,8 +88,8 @@ void DesktopKeys::BindThroughThePortal() {
 #ifndef Q_OS_WIN
     std::vector<TPortalShortcut> shortcuts;
     for (const TCommandCall& call : KeyedCommands()) {
-        shortcuts.push_back({ShortcutId(call), Description(call),
-                             PortalTrigger(*CommandKey(*call.row, call.watch))});
+        shortcuts.push_back(
+            {ShortcutId(call), describe_(call), PortalTrigger(*CommandKey(*call.row, call.watch))});
     }
     // The command runs as the portal's signal arrives: its time is the activation's.
     portal_ = std::make_unique<PortalShortcuts>(

@@ -38,6 +38,12 @@ result = run(["--version"], display=False)
 check("--version", result.returncode == 0 and result.stdout == f"stopwatch {version}\n"
       and result.stderr == "", result)
 
+# Qt's own options are Qt's: one of them is no request for the version or the help.
+result = run(["-reverse", "--no-such-option"], display=True)
+check("-reverse", result.returncode != 0 and "stopwatch 0" not in result.stdout
+      and "Usage:" not in result.stdout and "no-such-option" in result.stderr
+      and "reverse" not in result.stderr, result)
+
 # With a display: the program would start, but the option is reported first.
 result = run(["--no-such-option"], display=True)
 lines = result.stderr.splitlines()
