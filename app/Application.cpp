@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/DesktopKeys.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QStringList>
@@ -10,8 +12,11 @@
 #include "engine/tick/TimerCommands.h"
 #include "platform/LocalClock.h"
 #include "platform/window/CommandMessageReceiver.h"
+<<<<<<< HEAD
 #include "platform/window/GlobalKeys.h"
 #include "ui/FirstFrame.h"
+=======
+>>>>>>> main
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -93,6 +98,8 @@ Application::Application(TApplicationDependencies dependencies)
 }
 
 Application::~Application() {
+    engine_.RemoveObserver(this);
+    options_.RemoveObserver(this);
     // Closing the windows sends hide events: nothing may reach the tick sources after
     // they are gone.
     exposureWatch_.reset();
@@ -102,10 +109,8 @@ Application::~Application() {
     scripting_.reset();
 #endif
     // The keys go back to the desktop before the window that holds them goes.
-    globalKeys_.reset();
+    desktopKeys_.reset();
     commandReceiver_.reset();
-    engine_.RemoveObserver(this);
-    options_.RemoveObserver(this);
     for (int n = 1; n <= kWatchCount; ++n) {
         engine_.Watch(n).Snapshots.clear();
         engine_.Watch(n).Panel = nullptr;
@@ -291,44 +296,30 @@ void Application::OptionChanged(TOption option) {
 }
 
 void Application::ApplyThreadPriority() {
+    if (applyingPriority_) {
+        return;
+    }
+    applyingPriority_ = true;
     ttTimers_->SetThreadPriority(options_.ThreadPriority());
     // A refusal by the system leaves the threads at another priority: the option says the
     // one they run at.
     options_.SetThreadPriority(ttTimers_->ThreadPriority());
+    applyingPriority_ = false;
 }
 
 void Application::ApplyGlobalShortcuts() {
     if (!options_.GlobalShortcuts()) {
-        globalKeys_.reset();
+        desktopKeys_.reset();
         return;
     }
-    if (globalKeys_) {
-        return;
-    }
-    std::vector<TGlobalKey> keys;
-    for (const TCommandCall& call : KeyedCommands()) {
-        keys.push_back(*CommandKey(*call.row, call.watch));
-    }
-    // The command runs as the key event arrives: its time is the key's.
-    globalKeys_ = std::make_unique<GlobalKeys>(
-        frmMain_->winId(), keys, [this](std::size_t index) { GlobalKeyPressed(index); });
-
-    QStringList said;
-    if (!globalKeys_->Held().empty()) {
-        QStringList names;
-        for (const TGlobalKey& key : globalKeys_->Held()) {
-            names << QString::fromStdString(GlobalKeyName(key));
-        }
-        said << QCoreApplication::translate("TfrmMain", "In use elsewhere: %1")
-                    .arg(names.join(", "));
-    }
-    // The guide shows how to bind the desktop's own shortcuts to stopwatch-send instead.
-    if (WaylandSession()) {
-        said << QCoreApplication::translate("TfrmMain", "Wayland: keys only from X11 apps");
-    }
-    // Said where hints are said, and kept there like one until the next hint; short, as
-    // status panel 0 is 220 pixels wide.
-    if (!said.isEmpty()) {
-        frmMain_->DisplayHint("|" + said.join("; "));
+    if (!desktopKeys_) {
+        desktopKeys_ = std::make_unique<DesktopKeys>(
+            frmMain_->winId(),
+            [this](const TCommandCall& call) {
+                return frmMain_->MenuPath(call.row->command, call.watch);
+            },
+            [this](std::size_t index) { GlobalKeyPressed(index); },
+            // Said where hints are said, and kept there like one until the next hint.
+            [this](const QString& notice) { frmMain_->DisplayHint("|" + notice); });
     }
 }

@@ -16,7 +16,7 @@
 
 class ClipboardIncrements;
 class CommandMessageReceiver;
-class GlobalKeys;
+class DesktopKeys;
 class ILocalClock;
 class IPerformanceCounter;
 class QtTickDispatcher;
@@ -110,6 +110,7 @@ private:
 
     void OptionChanged(TOption option) override;
     void ApplyThreadPriority();
+    bool applyingPriority_ = false;  // the option is set to the priority in effect meanwhile
     void ApplyGlobalShortcuts();
     void Quit();
 
@@ -127,7 +128,7 @@ private:
     std::unique_ptr<TfrmAbout> frmAbout_;
     std::unique_ptr<TExposureWatch> exposureWatch_;
     std::unique_ptr<CommandMessageReceiver> commandReceiver_;
-    std::unique_ptr<GlobalKeys> globalKeys_;  // while Option ▸ Global Shortcuts is on
+    std::unique_ptr<DesktopKeys> desktopKeys_;  // while Option ▸ Global Shortcuts is on
 #ifndef Q_OS_WIN
     std::unique_ptr<ScriptingService> scripting_;  // Windows has no session bus
     std::unique_ptr<ClipboardIncrements> clipboardIncrements_;

@@ -29,8 +29,10 @@ void AnswerInformationOptions(int argc, char* argv[]) {
     }
     QCommandLineParser parser;
     DescribeOptions(parser);
-    // Qt's own options (-platform, -style …) are the window system's to read; only an
-    // answer the user asked for is given here.
+    // Qt's own options (-platform, -reverse …) are the window system's to read: a word after
+    // one dash is one option, never a row of letters ("-reverse" is not "-v").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Only an answer the user asked for is given here.
     parser.parse(arguments);
     if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version"))) {
         return;

@@ -141,9 +141,7 @@ bool WatchEngine::TakeSnapshot(int watch, bool IsStop) {
     const std::size_t before = lines.size();
     const bool recorded = ::TakeSnapshot(Watch(watch), PerfFrequency, IsStop, separators_);
     for (std::size_t i = before; i < lines.size(); ++i) {
-        for (IWatchObserver* observer : observers_) {
-            observer->SnapshotLineAdded(watch, lines[i]);
-        }
+        Tell([&](IWatchObserver& observer) { observer.SnapshotLineAdded(watch, lines[i]); });
     }
     return recorded;
 }
@@ -162,6 +160,15 @@ void WatchEngine::AddObserver(IWatchObserver* observer) {
 
 void WatchEngine::RemoveObserver(IWatchObserver* observer) {
     std::erase(observers_, observer);
+}
+
+template <typename What>
+void WatchEngine::Tell(const What& what) {
+    // A copy: an observer may stop observing while it is told.
+    const std::vector<IWatchObserver*> observers = observers_;
+    for (IWatchObserver* observer : observers) {
+        what(*observer);
+    }
 }
 
 void WatchEngine::ShowRunState(int watch) {
@@ -317,18 +324,14 @@ const SnapshotList& WatchEngine::Snapshots(int watch) const {
 }
 
 void WatchEngine::ShowSnapshotList() {
-    for (IWatchObserver* observer : observers_) {
-        observer->SnapshotListOpened();
-    }
+    Tell([](IWatchObserver& observer) { observer.SnapshotListOpened(); });
 }
 
 void WatchEngine::ClearSnapshotList(int watch) {
     TWatchState& w = Watch(watch);
     w.Snapshots.clear();
     w.SnapshotCount = 0;
-    for (IWatchObserver* observer : observers_) {
-        observer->SnapshotsCleared(watch);
-    }
+    Tell([watch](IWatchObserver& observer) { observer.SnapshotsCleared(watch); });
 }
 
 void WatchEngine::ClearAllSnapshots() {
@@ -338,7 +341,5 @@ void WatchEngine::ClearAllSnapshots() {
 }
 
 void WatchEngine::AskForSnapshotList(int watch, bool show) {
-    for (IWatchObserver* observer : observers_) {
-        observer->SnapshotListAsked(watch, show);
-    }
+    Tell([watch, show](IWatchObserver& observer) { observer.SnapshotListAsked(watch, show); });
 }

@@ -71,6 +71,8 @@ public:
 
 private:
     void AskForSnapshotList(int watch, bool show);
+    template <typename What>
+    void Tell(const What& what);
 
     std::array<TWatchState, kWatchCount + 1> Watches{};  // indexed 1..8 by watch number
     IPerformanceCounter& counter_;

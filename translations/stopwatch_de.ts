@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>Skripte erreichen die andere Stoppuhr, bis sie beendet wird.</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>Desktop-Kürzel: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Geändert: %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>Nicht zugewiesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

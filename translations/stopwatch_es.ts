@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>Los scripts llegan al otro cronómetro hasta que se cierre.</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>Atajos del escritorio: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Cambiados: %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>Sin asignar: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

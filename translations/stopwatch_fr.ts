@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>Les scripts atteignent l&apos;autre chronomètre jusqu&apos;à sa fermeture.</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>Raccourcis du bureau : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Modifiés : %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>Non attribués : %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

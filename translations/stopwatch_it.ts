@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>Gli script raggiungono l&apos;altro cronometro finché non viene chiuso.</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>Scorciatoie del desktop: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Modificate: %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>Non assegnate: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>もう一方のストップウォッチが終了するまで、スクリプトはそちらに届きます。</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>デスクトップのショートカット: %1/%2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>変更: %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>未割り当て: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>Skrypty trafiają do drugiego stopera, dopóki nie zostanie zamknięty.</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>Skróty pulpitu: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Zmienione: %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>Nieprzypisane: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>Os scripts chegam ao outro cronômetro até que ele seja fechado.</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>Atalhos da área de trabalho: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>Alterados: %1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>Não atribuídos: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

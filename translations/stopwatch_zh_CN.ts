@@ -348,6 +348,18 @@
         <source>Scripts reach the other Stopwatch until it quits.</source>
         <translation>在另一个秒表退出之前，脚本会发送到它那里。</translation>
     </message>
+    <message>
+        <source>Desktop keys: %1 of %2</source>
+        <translation>桌面快捷键：%1/%2</translation>
+    </message>
+    <message>
+        <source>Changed: %1</source>
+        <translation>已更改：%1</translation>
+    </message>
+    <message>
+        <source>Not bound: %1</source>
+        <translation>未分配：%1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>

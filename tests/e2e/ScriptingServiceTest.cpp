@@ -128,11 +128,13 @@ private slots:
     }
 
     // The installed description of the interface names exactly the methods the service
-    // answers, with their arguments and replies, and the signal it sends.
+    // answers, with their arguments, replies of the types a call gets, and the signal it sends.
     void descriptionNamesWhatTheServiceAnswers() {
         EmbeddedProgram program;
         ScriptingService service(program.Engine(), program.App().Commands(),
                                  program.App().Options());
+        QCOMPARE(service.Publish(), QString());
+        QStringList replies;
         QXmlStreamReader xml(service.introspect(ScriptingBus::kObjectPath));
         QStringList described;
         QStringList sent;
@@ -150,7 +152,10 @@ private slots:
                 const bool reply = xml.attributes().value("direction") == u"out";
                 (reply ? out : in) += xml.attributes().value("type").toString();
             } else if (xml.isEndElement() && name == u"method") {
-                described << QString("%1(%2)%3").arg(member, in, out);
+                described << QString("%1(%2)").arg(member, in);
+                if (!out.isEmpty()) {
+                    replies << QString("%1(%2)%3").arg(member, in, out);
+                }
             } else if (xml.isEndElement() && name == u"signal") {
                 sent << QString("%1(%2)").arg(member, in);
             }
@@ -161,6 +166,12 @@ private slots:
         described.sort();
         QCOMPARE(described, answered);
         QCOMPARE(sent, QStringList{"SnapshotLineAdded(is)"});
+        // Each method that answers with values, called on watch 1: the reply's types.
+        QVERIFY(!replies.isEmpty());
+        for (const QString& method : replies) {
+            const QDBusMessage reply = Call(method.section('(', 0, 0), {1});
+            QCOMPARE(method.section(')', 0, 0) + ')' + reply.signature(), method);
+        }
     }
 
     // Each command of the command table by its bus method and by its client word, each

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include <optional>
 #include <variant>
@@ -42,6 +43,12 @@ QKeySequence WindowKey(const std::optional<TGlobalKey>& key) {
         return QKeySequence(static_cast<Qt::Key>(Qt::Key_F1 + key->number - 1));
     }
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + key->number));
+}
+
+// A caption as the user reads it, without its accelerator: "&Start All", "開始(&S)".
+QString PlainCaption(QString caption) {
+    static const QRegularExpression accelerator(QStringLiteral("\\s*\\(&[^)]\\)|&(?=.)"));
+    return caption.remove(accelerator);
 }
 
 // The picture of an image-list index at both list sizes: menus take the small one.
@@ -293,6 +300,9 @@ void TfrmMain::CreateCommands() {
             item->setObjectName(itemName);
             item->setToolTip(action->toolTip());
             item->setStatusTip(action->statusTip());
+            action->setProperty("MenuPath", PlainCaption(menuRow.caption) +
+                                                QStringLiteral(" \u25B8 ") +
+                                                PlainCaption(action->text()));
             // The key lives on the item that shows it, so that one key never has two owners.
             if (const auto command = commandOf.find(action); command != commandOf.end()) {
                 item->setShortcut(

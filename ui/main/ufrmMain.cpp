@@ -113,6 +113,15 @@ QAction* TfrmMain::FindMenuItem(const QString& name) const {
     return nullptr;
 }
 
+QString TfrmMain::MenuPath(TCommand command, int watch) const {
+    for (const auto& [action, runs] : commandActions_) {
+        if (runs == command && TagOf(action).value_or(0) == watch) {
+            return action->property("MenuPath").toString();
+        }
+    }
+    return {};
+}
+
 void TfrmMain::DisplayHint(const QString& hint) {
     currentHint_ = hint;
     stbMain_->SetPanelText(0, LongHint(hint));

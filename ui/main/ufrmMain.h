@@ -55,6 +55,9 @@ public:
     // The status bar's clock: the time of day `now` (a local date-time value) in status
     // panel 0 while there is no hint to show there.
     void ShowTimeOfDay(double now);
+    // Where the user finds a command in the menus, in the windows' language, e.g.
+    // "Start/Pause ▸ Watch 1"; empty for one no menu offers.
+    QString MenuPath(TCommand command, int watch) const;
 
 signals:
     // Help ▸ About...: the About box is to be shown.

@@ -46,17 +46,16 @@ std::optional<QVariantList> Lines(const Model& m, int watch) {
 struct Method {
     QString name;
     bool takesWatch;
-    QString replies;  // the signature of the reply's arguments
     // The reply's arguments, or none when the call could not run.
     std::function<std::optional<QVariantList>(const Model& m, int watch)> run;
 };
 
 // clang-format off
 const Method kReadMethods[] = {
-    {"IsRunning",        true, "b",   [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.engine.Watch(n).Running}; }},
-    {"IsShown",          true, "b",   [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.options.WatchShown(n)}; }},
-    {"GetElapsed",       true, "xdx", Elapsed},
-    {"GetSnapshotLines", true, "as",  Lines},
+    {"IsRunning",        true, [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.engine.Watch(n).Running}; }},
+    {"IsShown",          true, [](const Model& m, int n) -> std::optional<QVariantList> { return QVariantList{m.options.WatchShown(n)}; }},
+    {"GetElapsed",       true, Elapsed},
+    {"GetSnapshotLines", true, Lines},
 };
 // clang-format on
 
@@ -65,7 +64,7 @@ std::optional<Method> MethodNamed(const QString& name) {
     if (const TCommandRow* row =
             CommandOfBusMethod({bytes.constData(), static_cast<std::size_t>(bytes.size())})) {
         const TCommand command = row->command;
-        return Method{name, row->takesWatch, "",
+        return Method{name, row->takesWatch,
                       [command](const Model& m, int n) -> std::optional<QVariantList> {
                           if (!m.commands.Run(command, n)) {
                               return std::nullopt;
@@ -112,8 +111,7 @@ QStringList ScriptingService::Methods() {
         methods << QString("%1(%2)").arg(name, row.takesWatch ? "i" : "");
     }
     for (const Method& method : kReadMethods) {
-        methods
-            << QString("%1(%2)%3").arg(method.name, method.takesWatch ? "i" : "", method.replies);
+        methods << QString("%1(%2)").arg(method.name, method.takesWatch ? "i" : "");
     }
     return methods;
 }

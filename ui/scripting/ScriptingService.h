@@ -31,8 +31,8 @@ public:
     // Whether scripts that call the service name reach this program; false while it waits.
     bool HoldsName() const { return holdsName_; }
 
-    // Each method the service answers, as "Name(arguments)reply" in D-Bus signatures:
-    // "Snapshot(i)", "GetElapsed(i)xdx".
+    // Each method the service answers, as "Name(arguments)" in D-Bus signatures:
+    // "Snapshot(i)", "StopAll()".
     static QStringList Methods();
 
     QString introspect(const QString& path) const override;

@@ -269,8 +269,12 @@ void CommandTableTest::shortcuts() {
 }
 
 // Each global key is the key of the menu item that runs the same command, with Ctrl+Shift
-// added.
+// added; the desktop lists it by that item's place in the menus.
 void CommandTableTest::globalShortcuts() {
+    QCOMPARE(Window().MenuPath(TCommand::StartPause, 1), QString("Start/Pause \u25B8 Watch 1"));
+    QCOMPARE(Window().MenuPath(TCommand::SnapAll, 0), QString("Snapshot \u25B8 Watch All"));
+    QCOMPARE(Window().MenuPath(TCommand::StopAll, 0), QString("Start/Pause \u25B8 Stop All"));
+    QCOMPARE(Window().MenuPath(TCommand::Stop, 1), QString());
     const QList<CodeItem> codeItems = CodeItems();
     QStringList keys;
     for (const TCommandCall& call : KeyedCommands()) {

@@ -155,8 +155,6 @@ void MainWindowTest::refreshCommandWithoutADivisorTag() {
     w.FindAction("actRefreshFreq")->trigger();
     QCOMPARE(Rig().app.Options().RefreshDivisor(), 1);
     QVERIFY(w.findChild<QAction*>("mnuR1")->isChecked());
-    Rig().app.ttTimersTimer9(1);
-    Rig().app.Engine().RefreshWatch(1, false, 1);
 }
 
 void MainWindowTest::quitQuestion_data() {
@@ -192,6 +190,10 @@ void MainWindowTest::quitQuestion() {
     QCOMPARE(Rig().app.ttTimers().Enabled(1), !quit);
     QCOMPARE(Rig().app.ttTimers().Enabled(9), !quit);
     QCOMPARE(Rig().app.Engine().Snapshots(1).size(), quit ? 2U : 0U);  // Stop All's stop line
+
+    // A script's command while the windows close starts nothing; otherwise it runs.
+    Rig().app.WMCommandMessage(102);
+    QCOMPARE(Rig().app.Engine().Watch(2).Running, !quit);
 }
 
 void MainWindowTest::panelButtonsDriveTheirWatch() {
