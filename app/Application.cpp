@@ -12,11 +12,7 @@
 #include "engine/tick/TimerCommands.h"
 #include "platform/LocalClock.h"
 #include "platform/window/CommandMessageReceiver.h"
-<<<<<<< HEAD
-#include "platform/window/GlobalKeys.h"
 #include "ui/FirstFrame.h"
-=======
->>>>>>> main
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
