@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include "calendar/Calendar.h"
@@ -64,6 +67,44 @@ QString WeekdayText(double now) {
     // Monday is day 1 to Qt, Sunday to the calendar.
     const int monday = (SundayWeekday(now) + 5) % 7 + 1;
     return InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+}
+
+// Where a label's text inks, from the top left of its line: QLabel lays the line out so,
+// with the ascent of the tallest face it takes glyphs from.
+QRectF InkOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            ink |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+        }
+    }
+    return ink;
+}
+
+// The date and the day in the readout face, as large as it is drawn, or smaller where that
+// would reach into the digits below or past the label's side: the readout face has Latin
+// letters only, and the face Qt takes for Chinese or Japanese is taller.
+void FitAboveTheDigits(QLabel* label, const QString& text, const QFont& readout, int digitsTop) {
+    if (label->text() == text) {
+        return;
+    }
+    QFont font = readout;
+    for (int pixels = readout.pixelSize(); pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        const QRectF ink = InkOf(text, font);
+        if (label->y() + ink.bottom() < digitsTop &&
+            QFontMetrics(font).horizontalAdvance(text) <= label->width()) {
+            break;
+        }
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 }  // namespace
@@ -194,10 +235,16 @@ void TfrmAbout::SetAlphaBlendValue(int alpha) {
 void TfrmAbout::ShowDate(double now) {
     // Labels and readouts ignore the texts and values they already show, so setting
     // them on every tick of the second costs no repaint.
-    //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
-    fraClock_->lblDay()->setText(tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))));
+    // The day of the year, in digits only, keeps the readout face at its size.
+    const QFont readout = fraClock_->lblLast()->font();
+    const int digitsTop = fraClock_->pnlDigital()->y();
+    FitAboveTheDigits(fraClock_->lblDay(),
+                      //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a
+                      //: watch's display.
+                      tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))), readout,
+                      digitsTop);
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
-    fraClock_->lblSeq()->setText(WeekdayText(now));
+    FitAboveTheDigits(fraClock_->lblSeq(), WeekdayText(now), readout, digitsTop);
     fraClock_->SSI()->SetValue(IsoWeekNumber(now));
 }
 

@@ -2,11 +2,13 @@
 
 #include <QPainter>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 #include "ui/Accessibility.h"
 #include "ui/LiveTextAccessible.h"
+#include "ui/StatusNotices.h"
 #include "ui/controls/FramePacer.h"
 
 namespace {
@@ -14,39 +16,64 @@ constexpr int kIndent = 2;
 const QString kEllipsis = QStringLiteral("\u2026");
 
 // A path or web address: a word with a folder separator in it.
-qsizetype LastSeparator(const QString& word) {
+qsizetype LastSeparator(QStringView word) {
     return std::max(word.lastIndexOf(QLatin1Char('/')), word.lastIndexOf(QLatin1Char('\\')));
 }
 
-// The words before a path whole, and of the path its start and its last part (the file),
-// when that much fits; otherwise empty.
+// The words before a path whole, and of the path its file and as many of its first folders
+// as fit, whole; otherwise empty.
 QString KeepLeadAndFile(const QString& text, const QFontMetrics& metrics, int width) {
     const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
     const QString path = text.mid(space + 1);
-    const qsizetype separator = LastSeparator(path);
-    if (separator < 0) {
+    const qsizetype file = LastSeparator(path);
+    if (file < 0) {
         return {};
     }
     const QString lead = text.left(space + 1);
-    const QString file = path.mid(separator);
-    const int room = width - metrics.horizontalAdvance(lead + file);
-    if (room < metrics.horizontalAdvance(kEllipsis)) {
-        return {};
+    const QString tail = kEllipsis + path.mid(file);
+    for (qsizetype kept = LastSeparator(QStringView(path).left(file)); kept >= 0;
+         kept = LastSeparator(QStringView(path).left(kept))) {
+        const QString shown = lead + path.left(kept + 1) + tail;
+        if (metrics.horizontalAdvance(shown) <= width) {
+            return shown;
+        }
     }
-    return lead + metrics.elidedText(path.left(separator), Qt::ElideRight, room) + file;
+    return {};
 }
 
-// As many whole words from the start as fit, where a sentence says what happened, then
-// the ellipsis; empty when not even the first word fits.
+// Of the places where a line may break, a shortened text ends only where a word ends too:
+// so neither a word of a spaced script nor a katakana word is split, nor a CJK mark parted
+// from the text before it.
+bool MayEndAt(const QString& text, qsizetype position) {
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(position);
+    return words.isAtBoundary();
+}
+
+// After a space or a mark such as "、" or ":": a phrase ends there, not only a word.
+bool EndsPhrase(const QString& text, qsizetype position) {
+    const QChar before = text.at(position - 1);
+    return before.isSpace() || before.isPunct();
+}
+
+// As much of the start as fits before the ellipsis, where a sentence says what happened:
+// up to the last phrase that ends in the room, or, in a text without one there (Chinese or
+// Japanese run on), the last word. Just the ellipsis when not even a word fits.
 QString KeepFirstWords(const QString& text, const QFontMetrics& metrics, int width) {
-    QString head;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (metrics.horizontalAdvance(head + word + ' ' + kEllipsis) > width) {
+    qsizetype phrase = 0;
+    qsizetype word = 0;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype end = lines.toNextBoundary(); end > 0 && end < text.size();
+         end = lines.toNextBoundary()) {
+        if (metrics.horizontalAdvance(text.left(end) + kEllipsis) > width) {
             break;
         }
-        head += word + ' ';
+        if (MayEndAt(text, end)) {
+            word = end;
+            phrase = EndsPhrase(text, end) ? end : phrase;
+        }
     }
-    return head.isEmpty() ? QString() : head + kEllipsis;
+    return text.left(phrase > 0 ? phrase : word) + kEllipsis;
 }
 
 }  // namespace
@@ -115,24 +142,30 @@ int StatusPanel::TextWidth() const {
     return TextRect().width();
 }
 
+QString StatusPanel::Text() const {
+    return LengthVariants(text_).constFirst();
+}
+
 QString StatusPanel::ShownText() const {
     const QFontMetrics metrics = fontMetrics();
     const int width = TextWidth();
-    if (metrics.horizontalAdvance(text_) <= width) {
-        return text_;
+    const QStringList forms = LengthVariants(text_);
+    for (const QString& form : forms) {
+        if (metrics.horizontalAdvance(form) <= width) {
+            return form;
+        }
     }
-    for (const QString& fitted :
-         {KeepLeadAndFile(text_, metrics, width), KeepFirstWords(text_, metrics, width)}) {
-        if (!fitted.isEmpty()) {
+    for (const QString& form : forms) {
+        if (const QString fitted = KeepLeadAndFile(form, metrics, width); !fitted.isEmpty()) {
             return fitted;
         }
     }
-    return metrics.elidedText(text_, Qt::ElideMiddle, width);
+    return KeepFirstWords(forms.constLast(), metrics, width);
 }
 
 void StatusPanel::UpdateToolTip(const QString& shown) {
     // Only a text that does not fit needs one; the clock's never has it.
-    const QString whole = shown == text_ ? QString() : text_;
+    const QString whole = shown == Text() ? QString() : Text();
     if (toolTip() != whole) {
         setToolTip(whole);
     }

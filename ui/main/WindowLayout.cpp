@@ -11,6 +11,7 @@
 
 #include "platform/InstallLayout.h"
 
+#include "ui/StatusNotices.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
@@ -108,8 +109,7 @@ void TfrmMain::OpenPage(const char* path) {
             }
             // Otherwise nothing would show at all: the hint panel says where the
             // page is, to open by hand. It stays until the next hint.
-            window->DisplayHint(
-                "|" + tr("No program could open %1")
-                          .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()));
+            const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+            window->DisplayHint("|" + StatusNotices::NoProgramOpens(where));
         });
 }

@@ -1,8 +1,10 @@
 // The windows in every shipped language: the language is chosen from the desktop's list,
 // every text comes from that language's catalogue, every text fits its fixed-size control,
-// and a picture of each window is saved per language.
+// every status notice reads whole or shortened at a word, and a picture of each window is
+// saved per language.
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
@@ -13,20 +15,25 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
 #include <utility>
 
+#include "engine/CommandTable.h"
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
+#include "platform/GlobalKey.h"
 #include "platform/LocalClock.h"
 #include "support/Child.h"
 #include "support/MainWindowRig.h"
 #include "ui/Hint.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/StatusNotices.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
@@ -85,6 +92,72 @@ QList<Shown> ShownTexts(Windows& w) {
     return shown;
 }
 
+// A notice the status panel gives, made as the program makes it. A sentence without data
+// must read whole or in its shorter form; one that lists keys or names a path may be cut.
+struct Notice {
+    QString what;
+    QString text;
+    bool sentence;
+};
+
+// Every notice, with the longest data the program gives it: all desktop keys, each priority.
+QList<Notice> Notices(Windows& w) {
+    QStringList keys;
+    QStringList changes;
+    for (const TCommandCall& call : KeyedCommands()) {
+        keys << QString::fromStdString(GlobalKeyName(*CommandKey(*call.row, call.watch)));
+        changes << keys.last() + QStringLiteral(" \u2192 Super+") + QString::number(keys.size());
+    }
+    const int count = static_cast<int>(keys.size());
+    QList<Notice> notices{
+        {"not on the bus", StatusNotices::NotOnTheSessionBus(), true},
+        {"other holds the bus", StatusNotices::OtherInstanceHoldsTheBus(), true},
+        {"Wayland", StatusNotices::KeysOnlyFromX11Apps(), true},
+        {"keys bound", StatusNotices::DesktopKeysBound(count, count), true},
+        {"keys in use", StatusNotices::KeysInUseElsewhere(keys), false},
+        {"a key in use, Wayland",
+         StatusNotices::Joined({StatusNotices::KeysInUseElsewhere(keys.mid(0, 1)),
+                                StatusNotices::KeysOnlyFromX11Apps()}),
+         false},
+        {"keys changed, refused",
+         StatusNotices::Joined({StatusNotices::DesktopKeysBound(count - 1, count),
+                                StatusNotices::KeysChanged(changes.mid(1)),
+                                StatusNotices::KeysNotBound(keys.mid(0, 1))}),
+         false},
+    };
+    for (const QAction* action :
+         w.rig.frmMain.findChildren<QAction*>(QRegularExpression(QStringLiteral("^mnuT\\d$")))) {
+        notices.append({action->objectName(),
+                        StatusNotices::PriorityRefused(action->text().remove('&')), true});
+    }
+    // The pages the Help menu opens, when no program opens them: the program's own notice.
+    w.rig.pagesOpen = false;
+    for (const char* item : {"HelpOnline1", "VisitHomeofStopWatch1"}) {
+        w.rig.frmMain.FindMenuItem(QLatin1String(item))->trigger();
+        notices.append({item, w.rig.frmMain.CurrentHint().mid(1), false});
+    }
+    return notices;
+}
+
+// Whether `shown` is `whole` shortened at words: a start and perhaps an end of it, each
+// whole words, around an ellipsis.
+bool CutAtWords(const QString& shown, const QString& whole) {
+    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+    if (ellipsis <= 0) {
+        return false;
+    }
+    const QString head = shown.left(ellipsis);
+    const QString tail = shown.mid(ellipsis + 1);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, whole);
+    const auto atWord = [&words](qsizetype position) {
+        words.setPosition(position);
+        return words.isAtBoundary();
+    };
+    return whole.startsWith(head) && whole.endsWith(tail) &&
+           head.size() + tail.size() < whole.size() && atWord(head.size()) &&
+           atWord(whole.size() - tail.size());
+}
+
 // Texts told apart for the translator where the same English means two things.
 const char* const kDisambiguations[] = {"", "refresh rate", "thread priority"};
 
@@ -123,6 +196,19 @@ int Widest(const QFontMetrics& metrics, const QStringList& texts) {
         widest = std::max(widest, metrics.horizontalAdvance(WithoutMnemonic(text)));
     }
     return widest;
+}
+
+// Where a picture of a control holds anything but its background colour.
+QRect InkRect(const QImage& picture, QColor background) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).rgb() != background.rgb()) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
 }
 
 // What a push button's frame and padding take from its width.
@@ -209,10 +295,7 @@ private slots:
     }
 
     // Every text within its control, at the windows' font: in English and in each language.
-    void textsFitTheirControls_data() {
-        LanguageRows();
-        QTest::newRow("en") << QString("en");
-    }
+    void textsFitTheirControls_data() { LanguageRowsAndEnglish(); }
     void textsFitTheirControls() {
         QFETCH(QString, language);
         InstallLanguage({QString(language).replace('_', '-')});
@@ -288,16 +371,34 @@ private slots:
         QVERIFY2(info->document()->documentLayout()->documentSize().height() <=
                      info->viewport()->height(),
                  qPrintable(info->toPlainText()));
-        const QLabel* date = windows.about.fraClock()->lblDay();
+        QLabel* date = windows.about.fraClock()->lblDay();
         QVERIFY2(Widest(date->fontMetrics(), {date->text()}) <= date->width(),
                  qPrintable(date->text()));
         QStringList days;
         for (int day = 1; day <= 7; ++day) {
             days << InterfaceLocale().standaloneDayName(day, QLocale::ShortFormat);
         }
-        const QLabel* weekday = windows.about.fraClock()->lblSeq();
+        QLabel* weekday = windows.about.fraClock()->lblSeq();
         QVERIFY2(Widest(weekday->fontMetrics(), days) <= weekday->width(),
                  qPrintable(days.join(' ')));
+
+        // The date and the day inked above the digits and inside the box.
+        const QWidget* digits = windows.about.fraClock()->pnlDigital();
+        const QRect digitsRect(digits->mapTo(&windows.about, QPoint(0, 0)), digits->size());
+        for (QLabel* label : {date, weekday}) {
+            const QRect ink = InkRect(label->grab().toImage(),
+                                      label->parentWidget()->palette().color(QPalette::Window))
+                                  .translated(label->mapTo(&windows.about, QPoint(0, 0)));
+            QVERIFY2(
+                !ink.isEmpty() && !ink.intersects(digitsRect) && windows.about.rect().contains(ink),
+                qPrintable(QStringLiteral("%1 inks %2,%3 to %4,%5; the digits from y %6")
+                               .arg(label->text())
+                               .arg(ink.left())
+                               .arg(ink.top())
+                               .arg(ink.right())
+                               .arg(ink.bottom())
+                               .arg(digitsRect.top())));
+        }
 
         Save(main, language, "main");
         Save(windows.viewer, language, "viewer");
@@ -309,12 +410,58 @@ private slots:
         menu->hide();
     }
 
+    // Each status notice at panel 0's width: whole, or its shorter form whole, or, for one
+    // that carries data, cut where words end; the tooltip and a screen reader have it whole.
+    void statusNoticesReadWhole_data() { LanguageRowsAndEnglish(); }
+    void statusNoticesReadWhole() {
+        QFETCH(QString, language);
+        InstallLanguage({QString(language).replace('_', '-')});
+        Windows windows;
+        TfrmMain& main = windows.rig.frmMain;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* panel = Child<StatusPanelBar>(main, "stbMain")
+                          ->findChild<StatusPanel*>(QStringLiteral("stbMainPanel0"));
+        const int room = panel->contentsRect().width() - 2 * 2;  // less the text's indents
+        const QFontMetrics metrics = panel->fontMetrics();
+        QString widest;
+        int widestAdvance = 0;
+        for (const Notice& notice : Notices(windows)) {
+            main.DisplayHint(QLatin1Char('|') + notice.text);
+            const QStringList forms = LengthVariants(notice.text);
+            const QString shown = panel->ShownText();
+            const QString report = QStringLiteral("%1: shows \"%2\" of \"%3\"")
+                                       .arg(notice.what, shown, forms.join(" / "));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(report));
+            const bool whole = forms.contains(shown);
+            QVERIFY2(whole || (!notice.sentence && CutAtWords(shown, forms.constLast())) ||
+                         (!notice.sentence && CutAtWords(shown, forms.constFirst())),
+                     qPrintable(report));
+            QCOMPARE(panel->toolTip(),
+                     shown == forms.constFirst() ? QString() : forms.constFirst());
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
+                     forms.constFirst());
+            if (metrics.horizontalAdvance(forms.constFirst()) > widestAdvance) {
+                widest = notice.text;
+                widestAdvance = metrics.horizontalAdvance(forms.constFirst());
+            }
+        }
+        // The notice longest in this language, as the user sees it.
+        main.DisplayHint(QLatin1Char('|') + widest);
+        Save(*Child<StatusPanelBar>(main, "stbMain"), language, "status_notice");
+    }
+
 private:
     static void LanguageRows() {
         QTest::addColumn<QString>("language");
         for (const QString& language : ShippedLanguages()) {
             QTest::newRow(qPrintable(language)) << language;
         }
+    }
+
+    static void LanguageRowsAndEnglish() {
+        LanguageRows();
+        QTest::newRow("en") << QString("en");
     }
 
     static void Save(QWidget& window, const QString& language, const char* what) {

@@ -320,6 +320,14 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole_data() {
     QTest::newRow("thread priority refused, at Time Critical")
         << "The thread priority could not be changed; the ticks run at Time Critical."
         << "The thread priority could not be" << QString::fromUtf8(" \u2026");
+    QTest::newRow("keys listed, cut after a whole key")
+        << "Not bound: Ctrl+Alt+1, Ctrl+Alt+2, Ctrl+Alt+3, Ctrl+Alt+4, Ctrl+Alt+5, Ctrl+Alt+6"
+        << "Not bound: Ctrl+Alt+1, " << QString::fromUtf8(", \u2026");
+    // Katakana words run on without spaces; the cut falls after a mark, not inside one.
+    QTest::newRow("Japanese, cut after a mark")
+        << QString::fromUtf8("ストップウォッチ、ストップウォッチ、ストップウォッチ、"
+                             "ストップウォッチ、ストップウォッチ、ストップウォッチ")
+        << QString::fromUtf8("ストップウォッチ、") << QString::fromUtf8("ッチ、\u2026");
 }
 
 // Status panel 0 at its width in the window shows what fits of a message too long for it,
