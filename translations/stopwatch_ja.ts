@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>ストップウォッチのアイコン</translation>
+        <translation>Stopwatch のアイコン</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>すべてスプリット|全ウォッチのスプリットを記録</translation>
+        <translation>一斉スプリット|全ウォッチのスプリットを一覧に記録</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>透明度(&amp;T)</translation>
+        <translation>不透明度(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -243,7 +243,7 @@
     <message>
         <source>Fastest</source>
         <comment>refresh rate</comment>
-        <translation>最速</translation>
+        <translation>最も速い</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
@@ -263,7 +263,7 @@
     <message>
         <source>Slowest</source>
         <comment>refresh rate</comment>
-        <translation>最遅</translation>
+        <translation>最も遅い</translation>
     </message>
     <message>
         <source>&amp;Thread Priority</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>グローバルショートカット</translation>
+        <translation>グローバル ショートカット</translation>
     </message>
     <message>
         <source>In use elsewhere: %1</source>
@@ -343,11 +343,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>このストップウォッチはセッションバスにありません。スクリプトから送れるのはコマンドコードのみです。</translation>
+        <translation>この Stopwatch はセッション バスにありません。スクリプトから送れるのはコマンド コードだけです。</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>もう一方のストップウォッチが終了するまで、スクリプトはそちらに届きます。</translation>
+        <translation>もう一方の Stopwatch が終了するまで、スクリプトはそちらに届きます。</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>

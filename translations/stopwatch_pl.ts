@@ -24,7 +24,7 @@
     <message>
         <source>Snapshot watch %1</source>
         <extracomment>Button: takes a snapshot of watch %1 (a verb).</extracomment>
-        <translation>Międzyczas stopera %1</translation>
+        <translation>Zapisz międzyczas stopera %1</translation>
     </message>
     <message>
         <source>watch %1 days</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Ikona stopera</translation>
+        <translation>Ikona programu Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -114,7 +114,7 @@
     <message>
         <source>Time: %1</source>
         <extracomment>Status bar clock; %1 is the time of day, 14:05:09.123.</extracomment>
-        <translation>Czas: %1</translation>
+        <translation>Godzina: %1</translation>
     </message>
     <message>
         <source>Show/Hide Stopwatch|Show/Hide Stopwatch</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Międzyczas wszystkich|Międzyczas wszystkich stoperów</translation>
+        <translation>Międzyczas wszystkich|Zapisz międzyczasy wszystkich</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
-        <translation>&amp;Odwiedź stronę Stopwatch</translation>
+        <translation>Odwiedź &amp;stronę programu Stopwatch</translation>
     </message>
     <message>
         <source>Help &amp;Online</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Przezroczystość</translation>
+        <translation>Nie&amp;przezroczystość</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -297,7 +297,7 @@
     <message>
         <source>L&amp;owest</source>
         <comment>thread priority</comment>
-        <translation>Najni&amp;ższy</translation>
+        <translation>N&amp;ajniższy</translation>
     </message>
     <message>
         <source>&amp;Idle</source>
@@ -339,15 +339,15 @@
     <message>
         <source>No program could open %1</source>
         <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
-        <translation>Żaden program nie otworzył %1</translation>
+        <translation>Żaden program nie mógł otworzyć %1</translation>
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Ten stoper nie jest na magistrali sesji: skrypty mogą wysyłać mu tylko kody poleceń.</translation>
+        <translation>Ten program Stopwatch nie jest na magistrali sesji: skrypty mogą wysyłać mu tylko kody poleceń.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Skrypty trafiają do drugiego stopera, dopóki nie zostanie zamknięty.</translation>
+        <translation>Skrypty trafiają do drugiego programu Stopwatch, dopóki nie zostanie on zamknięty.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -395,7 +395,7 @@
     <message>
         <source>&amp;Refresh</source>
         <extracomment>Button: reads the snapshot lists anew.</extracomment>
-        <translation>Od&amp;śwież</translation>
+        <translation>O&amp;dśwież</translation>
     </message>
     <message>
         <source>&amp;Clear</source>

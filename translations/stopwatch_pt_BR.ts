@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Ícone do cronômetro</translation>
+        <translation>Ícone do Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Parcial de todos|Parcial de todos os cronômetros</translation>
+        <translation>Parcial de todos|Marcar a parcial de todos na lista</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Transparência</translation>
+        <translation>&amp;Opacidade</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -343,11 +343,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Este cronômetro não está no barramento de sessão: scripts só podem enviar códigos de comando a ele.</translation>
+        <translation>Este Stopwatch não está no barramento de sessão: os scripts só podem enviar códigos de comando a ele.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Os scripts chegam ao outro cronômetro até que ele seja fechado.</translation>
+        <translation>Os scripts chegam ao outro Stopwatch até que ele seja fechado.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -405,7 +405,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Zerar &amp;tudo</translation>
+        <translation>Limpar &amp;tudo</translation>
     </message>
     <message>
         <source>&amp;Save</source>

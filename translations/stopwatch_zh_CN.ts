@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>秒表图标</translation>
+        <translation>Stopwatch 图标</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>透明度(&amp;T)</translation>
+        <translation>不透明度(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -343,11 +343,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>此秒表不在会话总线上：脚本只能向它发送命令代码。</translation>
+        <translation>此 Stopwatch 不在会话总线上：脚本只能向它发送命令代码。</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>在另一个秒表退出之前，脚本会发送到它那里。</translation>
+        <translation>在另一个 Stopwatch 退出之前，脚本会发送到它那里。</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
