@@ -5,6 +5,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/LanguageChoice.h"
 
 namespace {
 
@@ -44,33 +48,15 @@ const QStringList& ShippedLanguages() {
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages) {
+    std::vector<std::string> preferences;
     for (const QString& entry : uiLanguages) {
-        const QLocale locale(entry);
-        switch (locale.language()) {
-            case QLocale::C:
-            case QLocale::AnyLanguage:
-                // Not a language ("C", "POSIX", a typing error): the next entry decides.
-                continue;
-            case QLocale::English:
-                return {};
-            case QLocale::Portuguese:
-                // The one Portuguese the program speaks serves every Portuguese reader.
-                return QStringLiteral("pt_BR");
-            case QLocale::Chinese:
-                // Simplified script only; readers of Traditional Chinese go on down their list.
-                if (locale.script() == QLocale::SimplifiedHanScript) {
-                    return QStringLiteral("zh_CN");
-                }
-                continue;
-            default:
-                break;
-        }
-        const QString language = QLocale::languageToCode(locale.language());
-        if (ShippedLanguages().contains(language)) {
-            return language;
-        }
+        preferences.push_back(entry.toStdString());
     }
-    return {};
+    std::vector<std::string> shipped;
+    for (const QString& language : ShippedLanguages()) {
+        shipped.push_back(language.toStdString());
+    }
+    return QString::fromStdString(ChooseShippedLanguage(preferences, shipped));
 }
 
 QString InstallLanguage(const QStringList& uiLanguages) {
