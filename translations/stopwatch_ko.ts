@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Clear All Snapshot</source>
-        <translation>모든 구간 기록 지우기</translation>
+        <translation>모든 구간 기록 삭제</translation>
     </message>
     <message>
         <source>Auto Show Snapshot List</source>
@@ -387,12 +387,12 @@
     <message>
         <source>&amp;Clear</source>
         <extracomment>Button: empties the list of the watch shown.</extracomment>
-        <translation>지우기(&amp;C)</translation>
+        <translation>삭제(&amp;C)</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>모두 지우기(&amp;A)</translation>
+        <translation>모두 삭제(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Save</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>No handle on %1</source>
-        <translation>Нет дескриптора: %1</translation>
+        <translation>Нет дескр.: %1</translation>
     </message>
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Отсечка всех|Отсечки всех секундомеров в список</translation>
+        <translation>Отсечка всех|Отсечки всех секундомеров</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -387,12 +387,12 @@
     <message>
         <source>&amp;Clear</source>
         <extracomment>Button: empties the list of the watch shown.</extracomment>
-        <translation>&amp;Стереть</translation>
+        <translation>&amp;Убрать</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Стереть &amp;все</translation>
+        <translation>Убрать &amp;все</translation>
     </message>
     <message>
         <source>&amp;Save</source>

@@ -13,6 +13,7 @@
 
 #include "calendar/Calendar.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/Mirror.h"
 #include "ui/WindowFont.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ClickFilter.h"
@@ -59,11 +60,16 @@ QPixmap ApplicationIcon() {
     return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
 }
 
-// The short name of the day as the windows' language writes it ("Fri" in English).
-QString WeekdayText(double now) {
+// The short name of the day as the windows' language writes it ("Fri" in English); where
+// that is wider than `label` (Arabic writes no shorter names than the whole ones), the
+// narrow name, one letter.
+QString WeekdayText(double now, const QLabel& label) {
     // Monday is day 1 to Qt, Sunday to the calendar.
     const int monday = (SundayWeekday(now) + 5) % 7 + 1;
-    return InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+    const QString name = InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+    return label.fontMetrics().horizontalAdvance(name) <= label.width()
+               ? name
+               : InterfaceLocale().standaloneDayName(monday, QLocale::NarrowFormat);
 }
 
 }  // namespace
@@ -127,6 +133,8 @@ void TfrmAbout::CreateControls() {
     fraClock_ = new TfraClock(this);
     fraClock_->setObjectName(QStringLiteral("fraClock"));
     fraClock_->setGeometry(58, 4, 287, 64);
+    // Right to left, the icon stands at the right and the clock beside it.
+    MirrorChildren(*this);
 }
 
 // The panel of a watch, dressed as a calendar clock.
@@ -197,7 +205,7 @@ void TfrmAbout::ShowDate(double now) {
     //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
     fraClock_->lblDay()->setText(tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))));
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
-    fraClock_->lblSeq()->setText(WeekdayText(now));
+    fraClock_->lblSeq()->setText(WeekdayText(now, *fraClock_->lblSeq()));
     fraClock_->SSI()->SetValue(IsoWeekNumber(now));
 }
 

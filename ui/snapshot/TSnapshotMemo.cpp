@@ -33,6 +33,9 @@ QAccessibleInterface* AccessibleMemo(const QString& /*className*/, QObject* obje
 TSnapshotMemo::TSnapshotMemo(QWidget* parent) : QAbstractScrollArea(parent) {
     // Assistive tools read the lists through an interface of their own.
     EnsureAccessibleFactory(AccessibleMemo);
+    // The lines are the same bytes in every language and read left to right, with the
+    // scroll bars where a left-to-right text has them.
+    setLayoutDirection(Qt::LeftToRight);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
