@@ -203,7 +203,12 @@ void TfrmAbout::ShowDate(double now) {
     // Labels and readouts ignore the texts and values they already show, so setting
     // them on every tick of the second costs no repaint.
     //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
-    fraClock_->lblDay()->setText(tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))));
+    // The date is data and reads left to right; isolated, the caption's own direction cannot
+    // turn it ("31-12-2008" among Arabic words). The caption runs the language's way.
+    const QString date = QChar(0x2066) + QString::fromStdString(IsoDateText(now)) + QChar(0x2069);
+    const QString caption = tr("DATE %1").arg(date);
+    fraClock_->lblDay()->setText(
+        QGuiApplication::isRightToLeft() ? QChar(0x2067) + caption + QChar(0x2069) : caption);
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
     fraClock_->lblSeq()->setText(WeekdayText(now, *fraClock_->lblSeq()));
     fraClock_->SSI()->SetValue(IsoWeekNumber(now));

@@ -109,6 +109,9 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
         QFrame::paintEvent(event);
     }
     QPainter painter(this);
+    // A painter starts in the application's direction, not the panel's: the handle's panel
+    // keeps left to right.
+    painter.setLayoutDirection(layoutDirection());
     painter.drawText(contentsRect().adjusted(kIndent, 0, -kIndent, 0),
                      static_cast<int>(alignment_ | Qt::AlignVCenter), ShownText());
 }

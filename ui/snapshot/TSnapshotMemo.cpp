@@ -117,6 +117,8 @@ QRect TSnapshotMemo::CharacterRect(std::size_t line, qsizetype column) const {
 
 void TSnapshotMemo::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
+    // A painter starts in the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     painter.setPen(palette().color(QPalette::Text));
     const Position from = text_.Clamped(std::min(text_.Anchor(), text_.Cursor()));
     const Position to = text_.Clamped(std::max(text_.Anchor(), text_.Cursor()));

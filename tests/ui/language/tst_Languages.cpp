@@ -19,8 +19,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <utility>
+#include <vector>
 
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
@@ -126,6 +128,28 @@ QStringList Translations(const QTranslator& catalogue, const Shown& english) {
     return found;
 }
 
+// The text without the marks that set the direction of its parts (U+2066 to U+2069).
+QString WithoutDirectionMarks(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+}
+
+// Where each character of a label's text is drawn, left to right on screen: the text laid out
+// in the label's direction, as the label draws it.
+std::vector<qreal> DrawnPlaces(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setTextDirection(label.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> places;
+    for (qsizetype i = 0; i < label.text().size(); ++i) {
+        places.push_back(line.cursorToX(static_cast<int>(i)));
+    }
+    return places;
+}
+
 QString WithoutMnemonic(QString text) {
     // "表示(&V)" shows "表示(V)"; "&Start" shows "Start".
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -222,7 +246,7 @@ private slots:
         // Qt's own catalogue answers for the standard buttons of the quit question.
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"));
         // The About box writes the date's caption and the day as the language does.
-        QCOMPARE(windows.about.fraClock()->lblDay()->text(),
+        QCOMPARE(WithoutDirectionMarks(windows.about.fraClock()->lblDay()->text()),
                  catalogue.translate("TfrmAbout", "DATE %1").arg("2008-12-31"));
         // Its short name, or the narrow one where the short one is too wide.
         QVERIFY(QStringList({QLocale(language).standaloneDayName(3, QLocale::ShortFormat),
@@ -388,6 +412,12 @@ private slots:
             QVERIFY(rightOf(face->lblLast(), face->lblDay()));
             QVERIFY(rightOf(face->DMT(), face->SSI()));
         }
+        // The About box's date reads left to right among the caption's words.
+        const QLabel* date = windows.about.fraClock()->lblDay();
+        const std::vector<qreal> places = DrawnPlaces(*date);
+        const auto year = static_cast<std::size_t>(date->text().indexOf(QLatin1String("2008")));
+        QVERIFY2(places.at(year) < places.at(year + 5) && places.at(year + 5) < places.at(year + 8),
+                 qPrintable(date->text()));
         QVERIFY(windows.viewer.FindMemo("memW1")->isLeftToRight());
         QVERIFY(Child<QWidget>(main, "stbMainPanel2")->isLeftToRight());
     }
