@@ -18,6 +18,14 @@ struct Installed {
     std::unique_ptr<QTranslator> qt;
 };
 
+// Qt lays the windows out right to left when an installed catalogue translates this text of
+// its own as "RTL". Its catalogues do for Arabic and Hebrew, but a system may come without
+// them; the program's catalogues say it as well.
+//: Qt's key for the direction of the windows: "RTL" for a language written from right to
+//: left, "LTR" for one written from left to right.
+[[maybe_unused]] const char* const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 Installed& Current() {
     static Installed installed;
     return installed;

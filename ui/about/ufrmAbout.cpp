@@ -16,6 +16,7 @@
 
 #include "calendar/Calendar.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/Mirror.h"
 #include "ui/WindowFont.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ClickFilter.h"
@@ -62,11 +63,16 @@ QPixmap ApplicationIcon() {
     return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
 }
 
-// The short name of the day as the windows' language writes it ("Fri" in English).
-QString WeekdayText(double now) {
+// The short name of the day as the windows' language writes it ("Fri" in English); where
+// that is wider than `label` (Arabic writes no shorter names than the whole ones), the
+// narrow name, one letter.
+QString WeekdayText(double now, const QLabel& label) {
     // Monday is day 1 to Qt, Sunday to the calendar.
     const int monday = (SundayWeekday(now) + 5) % 7 + 1;
-    return InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+    const QString name = InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+    return label.fontMetrics().horizontalAdvance(name) <= label.width()
+               ? name
+               : InterfaceLocale().standaloneDayName(monday, QLocale::NarrowFormat);
 }
 
 // Where a label's text inks, from the top left of its line: QLabel lays the line out so,
@@ -168,6 +174,8 @@ void TfrmAbout::CreateControls() {
     fraClock_ = new TfraClock(this);
     fraClock_->setObjectName(QStringLiteral("fraClock"));
     fraClock_->setGeometry(58, 4, 287, 64);
+    // Right to left, the icon stands at the right and the clock beside it.
+    MirrorChildren(*this);
 }
 
 // The panel of a watch, dressed as a calendar clock.
@@ -238,13 +246,18 @@ void TfrmAbout::ShowDate(double now) {
     // The day of the year, in digits only, keeps the readout face at its size.
     const QFont readout = fraClock_->lblLast()->font();
     const int digitsTop = fraClock_->pnlDigital()->y();
-    FitAboveTheDigits(fraClock_->lblDay(),
-                      //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a
-                      //: watch's display.
-                      tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))), readout,
-                      digitsTop);
+    // The date is data and reads left to right; isolated, the caption's own direction cannot
+    // turn it ("31-12-2008" among Arabic words). The caption runs the language's way.
+    const QString date = QChar(0x2066) + QString::fromStdString(IsoDateText(now)) + QChar(0x2069);
+    //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
+    const QString caption = tr("DATE %1").arg(date);
+    FitAboveTheDigits(
+        fraClock_->lblDay(),
+        QGuiApplication::isRightToLeft() ? QChar(0x2067) + caption + QChar(0x2069) : caption,
+        readout, digitsTop);
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
-    FitAboveTheDigits(fraClock_->lblSeq(), WeekdayText(now), readout, digitsTop);
+    FitAboveTheDigits(fraClock_->lblSeq(), WeekdayText(now, *fraClock_->lblSeq()), readout,
+                      digitsTop);
     fraClock_->SSI()->SetValue(IsoWeekNumber(now));
 }
 

@@ -183,5 +183,8 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
         QFrame::paintEvent(event);
     }
     QPainter painter(this);
+    // A painter starts in the application's direction, not the panel's: the handle's panel
+    // keeps left to right.
+    painter.setLayoutDirection(layoutDirection());
     painter.drawText(TextRect(), TextFlags(), ShownText());
 }

@@ -35,6 +35,9 @@ QAccessibleInterface* AccessibleMemo(const QString& /*className*/, QObject* obje
 TSnapshotMemo::TSnapshotMemo(QWidget* parent) : QAbstractScrollArea(parent) {
     // Assistive tools read the lists through an interface of their own.
     EnsureAccessibleFactory(AccessibleMemo);
+    // The lines are the same bytes in every language and read left to right, with the
+    // scroll bars where a left-to-right text has them.
+    setLayoutDirection(Qt::LeftToRight);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -136,6 +139,8 @@ QRect TSnapshotMemo::CharacterRect(std::size_t line, qsizetype column) const {
 
 void TSnapshotMemo::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
+    // A painter starts in the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     painter.setPen(palette().color(QPalette::Text));
     const Position from = text_.Clamped(std::min(text_.Anchor(), text_.Cursor()));
     const Position to = text_.Clamped(std::max(text_.Anchor(), text_.Cursor()));

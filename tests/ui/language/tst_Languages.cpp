@@ -1,7 +1,8 @@
 // The windows in every shipped language: the language is chosen from the desktop's list,
 // every text comes from that language's catalogue, every text fits its fixed-size control,
-// every status notice reads whole or shortened at a word, and a picture of each window is
-// saved per language.
+// every status notice reads whole or shortened at a word, the windows mirror where the
+// language runs right to left while readouts and data do not, and a picture of each window
+// is saved per language.
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -13,13 +14,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <utility>
+#include <vector>
 
 #include "engine/CommandTable.h"
 #include "engine/tick/TThreadTimers.h"
@@ -34,7 +40,11 @@
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/main/StatusPanel.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/controls/SevenSegmentInteger.h"
 #include "ui/main/StatusPanelBar.h"
+#include "ui/snapshot/TSnapshotMemo.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
@@ -48,6 +58,13 @@ struct Windows {
     TfrmSnapshot& viewer = rig.app.Viewer();
     TfrmAbout& about = rig.app.About();
     Windows() { rig.app.ttTimers().SetEnabled(Application::kClockSource, false); }
+    // All three on screen.
+    bool Show() {
+        rig.frmMain.show();
+        viewer.show();
+        about.show();
+        return QTest::qWaitForWindowExposed(&rig.frmMain) && QTest::qWaitForWindowExposed(&about);
+    }
 };
 
 // One text a user reads, where it is, and under which catalogue context it is written.
@@ -184,6 +201,28 @@ QStringList Translations(const QTranslator& catalogue, const Shown& english) {
     return found;
 }
 
+// The text without the marks that set the direction of its parts (U+2066 to U+2069).
+QString WithoutDirectionMarks(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+}
+
+// Where each character of a label's text is drawn, left to right on screen: the text laid out
+// in the label's direction, as the label draws it.
+std::vector<qreal> DrawnPlaces(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setTextDirection(label.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> places;
+    for (qsizetype i = 0; i < label.text().size(); ++i) {
+        places.push_back(line.cursorToX(static_cast<int>(i)));
+    }
+    return places;
+}
+
 QString WithoutMnemonic(QString text) {
     // "表示(&V)" shows "表示(V)"; "&Start" shows "Start".
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -246,6 +285,11 @@ private slots:
         QTest::newRow("Traditional Chinese, then Japanese")
             << QStringList{"zh-TW", "ja-JP"} << "ja";
         QTest::newRow("Dutch, then French") << QStringList{"nl-NL", "fr-FR"} << "fr";
+        QTest::newRow("Russian of Ukraine") << QStringList{"ru-UA"} << "ru";
+        QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko";
+        QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG", "en-US"} << "ar";
+        QTest::newRow("Hebrew") << QStringList{"he-IL"} << "he";
+        QTest::newRow("Persian, then Hebrew") << QStringList{"fa-IR", "he"} << "he";
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
         QTest::newRow("C, then Polish") << QStringList{"C", "pl-PL"} << "pl";
         QTest::newRow("only C") << QStringList{"C"} << "";
@@ -288,10 +332,12 @@ private slots:
         // Qt's own catalogue answers for the standard buttons of the quit question.
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"));
         // The About box writes the date's caption and the day as the language does.
-        QCOMPARE(windows.about.fraClock()->lblDay()->text(),
+        QCOMPARE(WithoutDirectionMarks(windows.about.fraClock()->lblDay()->text()),
                  catalogue.translate("TfrmAbout", "DATE %1").arg("2008-12-31"));
-        QCOMPARE(windows.about.fraClock()->lblSeq()->text(),
-                 QLocale(language).standaloneDayName(3, QLocale::ShortFormat));
+        // Its short name, or the narrow one where the short one is too wide.
+        QVERIFY(QStringList({QLocale(language).standaloneDayName(3, QLocale::ShortFormat),
+                             QLocale(language).standaloneDayName(3, QLocale::NarrowFormat)})
+                    .contains(windows.about.fraClock()->lblSeq()->text()));
     }
 
     // Every text within its control, at the windows' font: in English and in each language.
@@ -301,11 +347,7 @@ private slots:
         InstallLanguage({QString(language).replace('_', '-')});
         Windows windows;
         TfrmMain& main = windows.rig.frmMain;
-        main.show();
-        windows.viewer.show();
-        windows.about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.about));
+        QVERIFY(windows.Show());
 
         // The menu bar holds its menus on one row within the window's fixed width.
         QMenuBar* bar = main.menuBar();
@@ -374,13 +416,17 @@ private slots:
         QLabel* date = windows.about.fraClock()->lblDay();
         QVERIFY2(Widest(date->fontMetrics(), {date->text()}) <= date->width(),
                  qPrintable(date->text()));
-        QStringList days;
-        for (int day = 1; day <= 7; ++day) {
-            days << InterfaceLocale().standaloneDayName(day, QLocale::ShortFormat);
-        }
+        // Each day of a week as the About box shows it: within the label, and told apart.
         QLabel* weekday = windows.about.fraClock()->lblSeq();
+        QStringList days;
+        for (int day = 0; day < 7; ++day) {
+            windows.about.ShowDate(kLongDate + day);
+            days << weekday->text();
+        }
         QVERIFY2(Widest(weekday->fontMetrics(), days) <= weekday->width(),
                  qPrintable(days.join(' ')));
+        QCOMPARE(QSet<QString>(days.begin(), days.end()).size(), 7);
+        windows.about.ShowDate(kLongDate);
 
         // The date and the day inked above the digits and inside the box.
         const QWidget* digits = windows.about.fraClock()->pnlDigital();
@@ -449,6 +495,73 @@ private slots:
         // The notice longest in this language, as the user sees it.
         main.DisplayHint(QLatin1Char('|') + widest);
         Save(*Child<StatusPanelBar>(main, "stbMain"), language, "status_notice");
+    }
+
+    // Right to left, the windows mirror: menus, toolbar, the panels' buttons, the status bar,
+    // the viewer's tabs and buttons, the About box. The readouts, the snapshot lines and the
+    // window handle read left to right in every language.
+    void mirrorsWhereTheLanguageRunsRightToLeft_data() { textsFitTheirControls_data(); }
+    void mirrorsWhereTheLanguageRunsRightToLeft() {
+        QFETCH(QString, language);
+        InstallLanguage({QString(language).replace('_', '-')});
+        const bool mirrored = QLocale(language).textDirection() == Qt::RightToLeft;
+        QCOMPARE(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        QTranslator own;
+        if (own.load(QStringLiteral(":/i18n/stopwatch_") + language)) {
+            // The program's catalogue alone turns the windows, where Qt's are missing.
+            QCOMPARE(own.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+                     QLatin1String(mirrored ? "RTL" : "LTR"));
+        }
+        Windows windows;
+        TfrmMain& main = windows.rig.frmMain;
+        QVERIFY(windows.Show());
+
+        // Whether `first` lies to the right of `second`, both in `window`'s coordinates.
+        const auto rightOf = [](const QWidget* first, const QWidget* second) {
+            const QWidget* window = first->window();
+            return first->mapTo(window, first->rect().center()).x() >
+                   second->mapTo(window, second->rect().center()).x();
+        };
+        QMenuBar* bar = main.menuBar();
+        QCOMPARE(bar->actionGeometry(bar->actions().first()).center().x() > bar->width() / 2,
+                 mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(main, "ToolButton1"), Child<QWidget>(main, "ToolButton6")),
+                 mirrored);
+        const auto* lights = Child<TLedMatrix>(main, "lmClocks");
+        QCOMPARE(lights->IndicatorRect(0, 0).x() > lights->IndicatorRect(0, 7).x(), mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(main, "ToolButton6"), lights), mirrored);
+        TfraClock* panel = main.FindPanel("pnlWatch1");
+        QCOMPARE(rightOf(panel->pnlClock(), panel->btnStart()), mirrored);
+        QCOMPARE(rightOf(panel->btnStart(), panel->btnSnap()), mirrored);
+        QCOMPARE(
+            rightOf(Child<QWidget>(main, "stbMainPanel0"), Child<QWidget>(main, "stbMainPanel2")),
+            mirrored);
+        auto* tabs = Child<QTabWidget>(windows.viewer, "pgcTimers");
+        QCOMPARE(tabs->tabBar()->tabRect(0).x() > tabs->tabBar()->tabRect(1).x(), mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(windows.viewer, "btnEdit"),
+                         Child<QWidget>(windows.viewer, "btnCancel")),
+                 mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(windows.about, "Image1"), windows.about.fraClock()),
+                 mirrored);
+
+        // What reads as a clock or as data keeps its direction and its order: the watch
+        // number, the date and the count left of the time in every language.
+        for (TfraClock* face : {panel, windows.about.fraClock()}) {
+            QVERIFY(face->pnlClock()->isLeftToRight());
+            for (const QWidget* readout : face->pnlClock()->findChildren<QWidget*>()) {
+                QVERIFY2(readout->isLeftToRight(), qPrintable(readout->objectName()));
+            }
+            QVERIFY(rightOf(face->lblLast(), face->lblDay()));
+            QVERIFY(rightOf(face->DMT(), face->SSI()));
+        }
+        // The About box's date reads left to right among the caption's words.
+        const QLabel* date = windows.about.fraClock()->lblDay();
+        const std::vector<qreal> places = DrawnPlaces(*date);
+        const auto year = static_cast<std::size_t>(date->text().indexOf(QLatin1String("2008")));
+        QVERIFY2(places.at(year) < places.at(year + 5) && places.at(year + 5) < places.at(year + 8),
+                 qPrintable(date->text()));
+        QVERIFY(windows.viewer.FindMemo("memW1")->isLeftToRight());
+        QVERIFY(Child<QWidget>(main, "stbMainPanel2")->isLeftToRight());
     }
 
 private:
