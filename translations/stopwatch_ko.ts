@@ -346,6 +346,7 @@
     </message>
     <message>
         <source>No program could open %1</source>
+        <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
         <translation>%1을(를) 열 프로그램이 없음</translation>
     </message>
     <message>
@@ -367,6 +368,26 @@
     <message>
         <source>Not bound: %1</source>
         <translation>할당 안 됨: %1</translation>
+    </message>
+    <message>
+        <source>No session bus: command codes only</source>
+        <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>세션 버스 없음: 명령 코드만</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch</source>
+        <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>스크립트는 다른 스톱워치로</translation>
+    </message>
+    <message>
+        <source>Priority kept: %1</source>
+        <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
+        <translation>우선순위 유지: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
+        <translation>열 수 없음: %1</translation>
     </message>
 </context>
 <context>
