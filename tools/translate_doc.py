@@ -42,7 +42,7 @@ def read_po(path):
                     entry = None
                 if entry is None:
                     entry = {"fuzzy": False}
-                if line.startswith("#,") and "fuzzy" in line[2:].split(","):
+                if line.startswith("#,") and "fuzzy" in (f.strip() for f in line[2:].split(",")):
                     entry["fuzzy"] = True
                 # Other comments carry no part of the entry.
                 continue
@@ -111,6 +111,10 @@ def main():
                 sys.stderr.write(f"{args.po}: {state}: \"{msgid}\"\n")
             sys.stderr.write(f"Translate them in {args.po} (after 'cmake --build <build> "
                              "--target update_doc_translations'), and remove the fuzzy marks.\n")
+            # An older translation must not stay behind to be installed.
+            for _, translated in args.master:
+                if os.path.exists(translated):
+                    os.remove(translated)
             return 1
         for english, translated in args.master:
             os.makedirs(os.path.dirname(os.path.abspath(translated)), exist_ok=True)
