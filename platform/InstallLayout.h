@@ -12,6 +12,11 @@ bool IsSameFolder(const std::string& exeFolder, const std::string& installFolder
 // Whether a program in `exeFolder` runs from the folder it was configured to be installed to.
 bool RunsInstalled(const std::string& exeFolder);
 
-// The user guide of a program in `exeFolder`: the installed copy for an installed program,
-// the source tree's otherwise.
-std::string UserGuidePath(const std::string& exeFolder);
+// The user guide in the guide folder `folder`: the one in `language` ("de", "pt_BR", as the
+// windows name it) when the language's folder has one, the English one otherwise. A language
+// whose guide is not translated yet gets the English guide rather than none.
+std::string GuideIn(const std::string& folder, const std::string& language);
+
+// The user guide of a program in `exeFolder`, in `language` or else English (GuideIn): the
+// installed copy for an installed program, the build tree's otherwise.
+std::string UserGuidePath(const std::string& exeFolder, const std::string& language);

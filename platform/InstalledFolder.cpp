@@ -6,6 +6,7 @@ bool RunsInstalled(const std::string& exeFolder) {
     return IsSameFolder(exeFolder, STOPWATCH_INSTALL_BINDIR);
 }
 
-std::string UserGuidePath(const std::string& exeFolder) {
-    return RunsInstalled(exeFolder) ? STOPWATCH_INSTALLED_GUIDE : STOPWATCH_SOURCE_GUIDE;
+std::string UserGuidePath(const std::string& exeFolder, const std::string& language) {
+    return GuideIn(RunsInstalled(exeFolder) ? STOPWATCH_INSTALLED_DOCDIR : STOPWATCH_BUILD_DOCDIR,
+                   language);
 }

@@ -61,6 +61,20 @@ done
 for picture in main viewer about; do
     [ -f "$docs/images/$picture.png" ] || fail "no picture $picture.png beside the guide"
 done
+# Each finished language: its guide with its own pictures, and its man pages where man
+# looks for that language.
+mapfile -t languages < <(grep . "$build/doc/languages.txt" || true)
+for language in "${languages[@]}"; do
+    [ -f "$docs/$language/guide.html" ] || fail "no user guide in $language"
+    for picture in main viewer about; do
+        [ -f "$docs/$language/images/$picture.png" ] || fail "no picture $picture.png beside the $language guide"
+    done
+    for page in stopwatch stopwatch-send; do
+        [ "$(man -L "$language" -w "$page")" = "$prefix/share/man/$language/man1/$page.1.gz" ] ||
+            fail "man -L $language $page does not find the $language page"
+    done
+done
+echo "== guides and man pages in: ${languages[*]}"
 [ -f "$docs/copyright" ] || fail "no license"
 [ -f "$prefix/share/dbus-1/interfaces/$id.xml" ] || fail "no description of the bus interface"
 

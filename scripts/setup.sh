@@ -15,7 +15,7 @@ packages=(
     at-spi2-core python3-pyatspi dbus-daemon
     mingw-w64 wine wine64 googletest nsis openbox lintian xclip
     python3-pefile imagemagick strace stress-ng
-    xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin
+    xdg-desktop-portal xdg-desktop-portal-kde libkf5globalaccel-bin po4a
 )
 
 missing=()

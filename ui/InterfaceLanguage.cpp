@@ -91,6 +91,10 @@ QString InstallLanguage(const QStringList& uiLanguages) {
     return installed.language;
 }
 
+QString InterfaceLanguage() {
+    return Current().language;
+}
+
 QLocale InterfaceLocale() {
     const QString& language = Current().language;
     return language.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)

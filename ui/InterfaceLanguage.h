@@ -20,5 +20,8 @@ QString ChooseLanguage(const QStringList& uiLanguages);
 // any installed before, and returns the language. Windows made afterwards speak it.
 QString InstallLanguage(const QStringList& uiLanguages);
 
+// The installed language by its name in ShippedLanguages(); empty for English.
+QString InterfaceLanguage();
+
 // The installed language as a locale, for the names of days; English before any install.
 QLocale InterfaceLocale();

@@ -53,8 +53,8 @@ bool RunsInstalled(const std::string& exeFolder) {
     return !InstallFolderOf(exeFolder).empty();
 }
 
-std::string UserGuidePath(const std::string& exeFolder) {
+std::string UserGuidePath(const std::string& exeFolder, const std::string& language) {
     // The folder above bin/; Qt gives `exeFolder` absolute, with either separator.
     const std::string bin = exeFolder.substr(0, exeFolder.find_last_not_of("/\\") + 1);
-    return bin.substr(0, bin.find_last_of("/\\")) + "/" + STOPWATCH_GUIDE;
+    return GuideIn(bin.substr(0, bin.find_last_of("/\\")) + "/" + STOPWATCH_DOCDIR, language);
 }

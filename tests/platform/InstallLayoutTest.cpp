@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,9 +44,48 @@ TEST_F(InstallFolder, OtherFoldersAreNotIt) {
     EXPECT_FALSE(IsSameFolder(At("missing"), At("missing")));
 }
 
-TEST(UserGuide, TheBuildTreeUsesTheSourceCopyWhichExists) {
-    const std::string guide = UserGuidePath(fs::current_path().string());
-    EXPECT_TRUE(fs::is_regular_file(guide)) << guide;
+// A guide folder with the English guide, a German one, and a French folder that holds no
+// guide yet (pictures only): Help opens the guide of the windows' language where there is one.
+class GuideFolder : public testing::TestWithParam<std::pair<const char*, const char*>> {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("guide-folder-" + std::to_string(getpid()));
+        fs::create_directories(root_ / "de");
+        fs::create_directories(root_ / "fr" / "images");
+        for (const fs::path& guide : {root_ / "guide.html", root_ / "de" / "guide.html"}) {
+            std::ofstream(guide) << "<html></html>";
+        }
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path root_;
+};
+
+TEST_P(GuideFolder, OpensTheLanguagesGuideOrElseTheEnglishOne) {
+    const auto [language, guide] = GetParam();
+    EXPECT_EQ(GuideIn(root_.string(), language), (root_ / guide).string());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuideFolder,
+                         testing::Values(std::pair{"de", "de/guide.html"},
+                                         std::pair{"", "guide.html"},
+                                         std::pair{"fr", "guide.html"},   // its folder has no guide
+                                         std::pair{"ja", "guide.html"}),  // no folder at all
+                         [](const auto& row) {
+                             return *row.param.first ? std::string(row.param.first)
+                                                     : std::string("English");
+                         });
+
+#ifdef STOPWATCH_BUILT_GUIDE_LANGUAGE
+// The program run from the build tree finds the guides that the build made there.
+TEST(UserGuide, TheBuildTreesProgramFindsItsGuides) {
+    const fs::path english = UserGuidePath(fs::current_path().string(), "");
+    const fs::path translated =
+        UserGuidePath(fs::current_path().string(), STOPWATCH_BUILT_GUIDE_LANGUAGE);
+    EXPECT_TRUE(fs::is_regular_file(english)) << english;
+    EXPECT_TRUE(fs::is_regular_file(translated)) << translated;
+    EXPECT_EQ(translated, english.parent_path() / STOPWATCH_BUILT_GUIDE_LANGUAGE / "guide.html");
+}
+#endif
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Pictures for looking at, not tests: the button glyphs and command images on one
 // sheet, each menu of the main window, the main window with a hint in its status bar,
 // and the user guide's pictures of the three windows (guide/, copied into doc/images/).
-// The widget tests save the windows they check beside these.
+// The windows speak the language the environment asks for, as the program's do; the
+// pictures of a language other than English go into a folder named after it (de/guide/,
+// copied into doc/images/de/). The widget tests save the windows they check beside these.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -14,13 +17,19 @@
 #include "font/ReadoutFont.h"
 #include "screenshots/GuideScene.h"
 #include "support/MainWindowRig.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/controls/CommandImages.h"
 #include "ui/controls/Glyphs.h"
 
 namespace {
 
+QString& Folder() {
+    static QString folder = STOPWATCH_SCREENSHOT_DIR;
+    return folder;
+}
+
 bool Save(const QImage& image, const QString& name) {
-    const QString path = QDir(STOPWATCH_SCREENSHOT_DIR).filePath(name);
+    const QString path = QDir(Folder()).filePath(name);
     if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -48,7 +57,7 @@ QImage PictureSheet() {
 
 bool SaveGuidePictures(MainWindowRig& rig) {
     GuideScene scene(rig);
-    QDir().mkpath(QDir(STOPWATCH_SCREENSHOT_DIR).filePath("guide"));
+    QDir().mkpath(QDir(Folder()).filePath("guide"));
     return Save(rig.frmMain.grab().toImage(), "guide/main.png") &&
            Save(scene.Viewer().grab().toImage(), "guide/viewer.png") &&
            Save(scene.About().grab().toImage(), "guide/about.png");
@@ -60,7 +69,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir fontFolder;
     InstallReadoutFontIn(fontFolder.path().toStdString() + "/");
-    QDir().mkpath(STOPWATCH_SCREENSHOT_DIR);
+    const QString language = InstallLanguage(QLocale::system().uiLanguages());
+    if (!language.isEmpty()) {
+        Folder() = QDir(Folder()).filePath(language);
+    }
+    QDir().mkpath(Folder());
 
     bool saved = Save(PictureSheet(), "pictures.png");
     MainWindowRig rig;

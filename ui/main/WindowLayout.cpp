@@ -11,6 +11,7 @@
 
 #include "platform/InstallLayout.h"
 
+#include "ui/InterfaceLanguage.h"
 #include "ui/Mirror.h"
 #include "ui/StatusNotices.h"
 #include "ui/clock/ufraClock.h"
@@ -33,7 +34,9 @@ std::string WebPageUrl(const char* path) {
     if (!host.empty()) {
         return host + path;
     }
-    const std::string guide = UserGuidePath(QCoreApplication::applicationDirPath().toStdString());
+    // The guide in the language of the windows, where it is translated.
+    const std::string guide = UserGuidePath(QCoreApplication::applicationDirPath().toStdString(),
+                                            InterfaceLanguage().toStdString());
     return QUrl::fromLocalFile(QString::fromStdString(guide)).toString().toStdString();
 }
 

@@ -17,6 +17,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PaintedRegions.h"
 #include "support/PanelReadout.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/GlyphButton.h"
@@ -41,6 +42,8 @@ private slots:
     void dragByTheWindowBody();
     void helpWithoutALauncherSaysWhereThePageIs_data();
     void helpWithoutALauncherSaysWhereThePageIs();
+    void helpOpensTheGuideInTheWindowsLanguage_data();
+    void helpOpensTheGuideInTheWindowsLanguage();
     void longStatusMessageCanBeReadWhole_data();
     void longStatusMessageCanBeReadWhole();
     void newClockTextLeavesThePanelFrameAlone();
@@ -305,6 +308,43 @@ void WindowLayoutTest::helpWithoutALauncherSaysWhereThePageIs() {
         QCOMPARE(panel, "No program could open " + where);
         QVERIFY(!page.isLocalFile() || QFileInfo::exists(where));
     }
+}
+
+void WindowLayoutTest::helpOpensTheGuideInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : ShippedLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// Without a web site, Help opens the guide that ships with the program: the one in the
+// language of the windows where that language's guide is built, the English one otherwise.
+void WindowLayoutTest::helpOpensTheGuideInTheWindowsLanguage() {
+    if (sizeof(STOPWATCH_WEB_HOST) > 1) {
+        QSKIP("Help opens the web site this program is built with");
+    }
+    QFETCH(QString, language);
+    const QStringList translated =
+        QStringLiteral(STOPWATCH_DOC_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const bool own = translated.contains(language);
+    // The guide's lang attribute: "pt-BR" for the windows' "pt_BR".
+    const QString tag = own ? QString(language).replace('_', '-') : QStringLiteral("en");
+    QCOMPARE(InstallLanguage(
+                 {language.isEmpty() ? QStringLiteral("en") : QString(language).replace('_', '-')}),
+             language);
+    Rig().pagesOpen = true;
+    Choose("HelpOnline1");
+    InstallLanguage({QStringLiteral("C")});
+    QCOMPARE(Rig().openedPages.size(), std::size_t{1});
+
+    const QUrl page(QString::fromStdString(Rig().openedPages.front()));
+    QVERIFY(page.isLocalFile());
+    QFile guide(page.toLocalFile());
+    QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.fileName()));
+    QCOMPARE(QFileInfo(guide).dir().dirName() == language, own);
+    QVERIFY2(guide.readAll().contains(QString("<html lang=\"%1\">").arg(tag).toUtf8()),
+             qPrintable(guide.fileName()));
 }
 
 void WindowLayoutTest::longStatusMessageCanBeReadWhole_data() {
