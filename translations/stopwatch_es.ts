@@ -51,6 +51,16 @@
         <source>Start watch %1</source>
         <translation>Iniciar el cronómetro %1</translation>
     </message>
+    <message>
+        <source>%1 Day</source>
+        <extracomment>The day counter of a new panel, before any run has reached a day; %1 is &quot;0000&quot;.</extracomment>
+        <translation>%1 día</translation>
+    </message>
+    <message>
+        <source>%1 DAY</source>
+        <extracomment>The day counter once a run has reached a day; %1 is four digits, &quot;0012&quot;. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>%1 DÍA</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -70,11 +80,11 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Icono del cronómetro</translation>
+        <translation>Icono de Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -194,7 +204,7 @@
     </message>
     <message>
         <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
-        <translation>Ver parciales|Ver los parciales de todos</translation>
+        <translation>Ver parciales|Ver los parciales de los cronómetros</translation>
     </message>
     <message>
         <source>Stop All</source>
@@ -206,7 +216,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <translation>&amp;Acerca de…</translation>
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
@@ -234,7 +244,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Transparencia</translation>
+        <translation>&amp;Opacidad</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -306,7 +316,7 @@
     </message>
     <message>
         <source>&amp;Start/Pause</source>
-        <translation>&amp;Iniciar/Pausa</translation>
+        <translation>&amp;Iniciar/Pausar</translation>
     </message>
     <message>
         <source>S&amp;napshot</source>
@@ -342,11 +352,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Este cronómetro no está en el bus de sesión: los scripts solo pueden enviarle códigos de orden.</translation>
+        <translation>Esta instancia de Stopwatch no está en el bus de sesión: los scripts solo pueden enviarle códigos de orden.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Los scripts llegan al otro cronómetro hasta que se cierre.</translation>
+        <translation>Los scripts llegan a la otra instancia de Stopwatch hasta que se cierre.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -359,6 +369,11 @@
     <message>
         <source>Not bound: %1</source>
         <translation>Sin asignar: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

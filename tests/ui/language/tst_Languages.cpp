@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
+#include <functional>
 #include <utility>
 
 #include "engine/tick/TThreadTimers.h"
@@ -125,6 +126,17 @@ int Widest(const QFontMetrics& metrics, const QStringList& texts) {
     return widest;
 }
 
+// Letters beyond ASCII that a language's usual keyboard has keys of its own for, and so types
+// with Alt as an accelerator.
+const QHash<QString, QString> kKeyboardLetters{
+    {QStringLiteral("de"), QStringLiteral("äöü")},
+    {QStringLiteral("fr"), QStringLiteral("éèàçù")},
+    {QStringLiteral("es"), QStringLiteral("ñç")},
+    {QStringLiteral("it"), QStringLiteral("àèéìòù")},
+    {QStringLiteral("pt_BR"), QStringLiteral("ç")},
+    {QStringLiteral("ru"), QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")},
+};
+
 // What a push button's frame and padding take from its width.
 constexpr int kButtonPadding = 8;
 
@@ -187,7 +199,7 @@ private slots:
             QCOMPARE(shown[i].where, english.where);
             const QStringList candidates = Translations(catalogue, english);
             if (candidates.isEmpty()) {
-                // Captions such as "#1" and "100%" are no words: they stay as they are.
+                // Captions such as "#1" are no words: they stay as they are.
                 QCOMPARE(shown[i].text, english.text);
             } else {
                 QVERIFY2(candidates.contains(shown[i].text),
@@ -206,6 +218,77 @@ private slots:
                  catalogue.translate("TfrmAbout", "DATE %1").arg("2008-12-31"));
         QCOMPARE(windows.about.fraClock()->lblSeq()->text(),
                  QLocale(language).standaloneDayName(3, QLocale::ShortFormat));
+        // A watch's day counter: the panel's first text, and the one the engine has it write.
+        TfraClock* panel = Child<TfraClock>(windows.rig.frmMain, "pnlWatch1");
+        QCOMPARE(panel->lblDay()->text(), catalogue.translate("TfraClock", "%1 Day").arg("0000"));
+        panel->SetDayDigits("0012");
+        QCOMPARE(panel->lblDay()->text(), catalogue.translate("TfraClock", "%1 DAY").arg("0012"));
+    }
+
+    // Within each menu, and among the viewer's buttons, no two items share an accelerator,
+    // and each is a key the language's keyboard types with Alt: an ASCII letter or digit, or
+    // a letter of the language's own keys. Languages of the Han, kana and Hangul scripts
+    // append it as "(&X)" with an ASCII letter, as their desktops do.
+    void acceleratorsAreUniqueAndTypeable_data() { LanguageRows(); }
+    void acceleratorsAreUniqueAndTypeable() {
+        QFETCH(QString, language);
+        QCOMPARE(InstallLanguage({QString(language).replace('_', '-')}), language);
+        Windows windows;
+        QList<std::pair<QString, QStringList>> groups;
+        const std::function<void(const QString&, const QList<QAction*>&)> addMenu =
+            [&](const QString& path, const QList<QAction*>& items) {
+                QStringList texts;
+                for (const QAction* item : items) {
+                    if (!item->isSeparator()) {
+                        texts << item->text();
+                    }
+                    if (item->menu() != nullptr) {
+                        addMenu(path + " > " + WithoutMnemonic(item->text()),
+                                item->menu()->actions());
+                    }
+                }
+                groups.append({path, texts});
+            };
+        addMenu(QStringLiteral("menu bar"), windows.rig.frmMain.menuBar()->actions());
+        QStringList buttons;
+        for (const QPushButton* button : windows.viewer.findChildren<QPushButton*>()) {
+            buttons << button->text();
+        }
+        groups.append({QStringLiteral("viewer"), buttons});
+        QVERIFY(groups.size() > 8);
+
+        const QLocale::Script script = QLocale(language).script();
+        const bool appended = script == QLocale::SimplifiedHanScript ||
+                              script == QLocale::TraditionalHanScript ||
+                              script == QLocale::JapaneseScript || script == QLocale::KoreanScript;
+        static const QRegularExpression kAppended(
+            QStringLiteral("^[^&]+\\(&[A-Za-z0-9]\\)(\\.\\.\\.|\u2026)?$"));
+        const QString ownKeys = kKeyboardLetters.value(language);
+        // Every fault at once, for the translator.
+        QStringList faults;
+        for (const auto& [path, texts] : groups) {
+            QHash<QChar, QString> taken;
+            for (const QString& text : texts) {
+                const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&(?!&)")));
+                if (at < 0 || at + 1 >= text.size()) {
+                    continue;
+                }
+                const QChar key = text[at + 1].toLower();
+                const QString where = QStringLiteral("%1: \"%2\"").arg(path, text);
+                if (appended && !kAppended.match(text).hasMatch()) {
+                    faults << where + QStringLiteral(" is not of the form \"…(&X)\"");
+                } else if (!appended && !(key.unicode() < 128 && key.isLetterOrNumber()) &&
+                           !ownKeys.contains(key)) {
+                    faults << where + QStringLiteral(" has a key the keyboard lacks");
+                }
+                if (taken.contains(key)) {
+                    faults << where + QStringLiteral(" shares its key with \"%1\"")
+                                          .arg(taken.value(key));
+                }
+                taken.insert(key, text);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // Every text within its control, at the windows' font: in English and in each language.
@@ -298,6 +381,12 @@ private slots:
         const QLabel* weekday = windows.about.fraClock()->lblSeq();
         QVERIFY2(Widest(weekday->fontMetrics(), days) <= weekday->width(),
                  qPrintable(days.join(' ')));
+        // A watch's day counter, before and after a run has reached a day.
+        const QLabel* day = Child<TfraClock>(main, "pnlWatch1")->lblDay();
+        const QStringList dayTexts{TfraClock::tr("%1 Day").arg("0000"),
+                                   TfraClock::tr("%1 DAY").arg("9999")};
+        QVERIFY2(Widest(day->fontMetrics(), dayTexts) <= day->width(),
+                 qPrintable(dayTexts.join(' ')));
 
         Save(main, language, "main");
         Save(windows.viewer, language, "viewer");
