@@ -164,7 +164,7 @@
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>Die Thread-Priorität ließ sich nicht ändern; die Takte laufen mit %1.</translation>
+        <translation>Die Thread-Priorität ließ sich nicht ändern; die Takte laufen mit Priorität %1.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>

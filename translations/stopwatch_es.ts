@@ -164,7 +164,7 @@
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>No se pudo cambiar la prioridad del hilo; los pulsos siguen en %1.</translation>
+        <translation>No se pudo cambiar la prioridad del hilo; los pulsos usan la prioridad %1.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>
