@@ -12,6 +12,7 @@
 #include "engine/tick/TimerCommands.h"
 #include "platform/LocalClock.h"
 #include "platform/window/CommandMessageReceiver.h"
+#include "ui/FirstFrame.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -22,6 +23,7 @@
 #include "ui/main/ufrmMain.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 #ifndef Q_OS_WIN
+#include "platform/window/ClipboardIncrements.h"
 #include "ui/scripting/ScriptingNotice.h"
 #include "ui/scripting/ScriptingService.h"
 #endif
@@ -61,13 +63,6 @@ Application::Application(TApplicationDependencies dependencies)
 
     frmMain_ = std::make_unique<TfrmMain>(
         TfrmMainDependencies{commands_, options_, deps_.Separators, deps_.Desktop});
-    frmSnapshot_ = std::make_unique<TfrmSnapshot>(
-        engine_, commands_, frmMain_.get(),
-        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
-    frmAbout_ = std::make_unique<TfrmAbout>(*this);
-    // Closing the main window ends the program even while these two are open.
-    frmSnapshot_->setAttribute(Qt::WA_QuitOnClose, false);
-    frmAbout_->setAttribute(Qt::WA_QuitOnClose, false);
     for (int n = 1; n <= kWatchCount; ++n) {
         engine_.Watch(n).Panel = frmMain_->FindPanel(QString("pnlWatch%1").arg(n));
     }
@@ -75,26 +70,26 @@ Application::Application(TApplicationDependencies dependencies)
     options_.AddObserver(this);
     connect(frmMain_.get(), &TfrmMain::QuitConfirmed, this, [this] { Quit(); });
     connect(frmMain_.get(), &TfrmMain::AboutAsked, this, [this] {
-        frmAbout_->show();
-        frmAbout_->raise();
-        frmAbout_->activateWindow();
+        About().show();
+        About().raise();
+        About().activateWindow();
     });
-    frmAbout_->SetAlphaBlendValue(options_.AlphaBlendValue());
-    frmSnapshot_->SetAlphaBlendValue(options_.AlphaBlendValue());
 
     commandReceiver_ =
         std::make_unique<CommandMessageReceiver>(frmMain_->winId(), [this](std::int32_t code) {
             WMCommandMessage(code);
             emit ScriptCommandArrived();
         });
+#ifndef Q_OS_WIN
+    // The viewer's lists go to the clipboard whole.
+    clipboardIncrements_ = std::make_unique<ClipboardIncrements>();
+#endif
     exposureWatch_ = std::make_unique<TExposureWatch>(nullptr, [this] { UpdateRedrawSteps(); });
     for (QObject* window :
-         {static_cast<QObject*>(frmMain_.get()), static_cast<QObject*>(frmMain_->windowHandle()),
-          static_cast<QObject*>(frmAbout_.get())}) {
+         {static_cast<QObject*>(frmMain_.get()), static_cast<QObject*>(frmMain_->windowHandle())}) {
         exposureWatch_->Watch(window);
     }
     ttTimers_->SetEnabled(kClockSource, true);
-    frmAbout_->FormCreate();
     UpdateRedrawSteps();
 }
 
@@ -121,8 +116,36 @@ Application::~Application() {
     frmMain_.reset();
 }
 
+TfrmSnapshot& Application::Viewer() {
+    if (!frmSnapshot_) {
+        frmSnapshot_ = std::make_unique<TfrmSnapshot>(
+            engine_, commands_, frmMain_.get(),
+            QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kSmallImageSize)));
+        // Closing the main window ends the program even while the viewer is open.
+        frmSnapshot_->setAttribute(Qt::WA_QuitOnClose, false);
+        frmSnapshot_->SetAlphaBlendValue(options_.AlphaBlendValue());
+    }
+    return *frmSnapshot_;
+}
+
+TfrmAbout& Application::About() {
+    if (!frmAbout_) {
+        frmAbout_ = std::make_unique<TfrmAbout>(*this);
+        frmAbout_->setAttribute(Qt::WA_QuitOnClose, false);
+        frmAbout_->SetAlphaBlendValue(options_.AlphaBlendValue());
+        exposureWatch_->Watch(frmAbout_.get());
+        frmAbout_->FormCreate();
+    }
+    return *frmAbout_;
+}
+
 void Application::Show() {
     frmMain_->show();
+    new TFirstFrame(frmMain_->windowHandle(), [this] {
+        emit FirstFrameShown();
+        Viewer();
+        About();
+    });
 }
 
 void Application::PublishScripting() {
@@ -198,6 +221,9 @@ void Application::ttTimersTimer9(std::int64_t ticks) {
     if (divisorTick) {
         frmMain_->ShowTimeOfDay(now);
     }
+    if (!frmAbout_) {
+        return;  // made later, it takes the date then
+    }
     if (WholeSeconds(now) % 2 == 0) {
         frmAbout_->ShowDate(now);
     }
@@ -221,15 +247,18 @@ void Application::ToggleAboutClock() {
 // --- What the engine tells the viewer ---
 
 void Application::SnapshotsCleared(int watch) {
-    frmSnapshot_->ClearSnapshots(watch);
+    // A viewer made later reads the lists as they are then.
+    if (frmSnapshot_) {
+        frmSnapshot_->ClearSnapshots(watch);
+    }
 }
 
 void Application::SnapshotListAsked(int watch, bool show) {
-    frmSnapshot_->ShowSnapshots(watch, show);
+    Viewer().ShowSnapshots(watch, show);
 }
 
 void Application::SnapshotListOpened() {
-    frmSnapshot_->OpenSnapshots();
+    Viewer().OpenSnapshots();
 }
 
 // --- Options that the program acts on ---
@@ -242,8 +271,13 @@ void Application::OptionChanged(TOption option) {
             UpdateRedrawSteps();
             return;
         case TOption::Transparent:
-            frmAbout_->SetAlphaBlendValue(options_.AlphaBlendValue());
-            frmSnapshot_->SetAlphaBlendValue(options_.AlphaBlendValue());
+            // Windows made later take the value as they are made.
+            if (frmAbout_) {
+                frmAbout_->SetAlphaBlendValue(options_.AlphaBlendValue());
+            }
+            if (frmSnapshot_) {
+                frmSnapshot_->SetAlphaBlendValue(options_.AlphaBlendValue());
+            }
             return;
         case TOption::ThreadPriority:
             ApplyThreadPriority();

@@ -14,6 +14,7 @@
 #include "ui/about/IAboutClockHost.h"
 #include "ui/main/DesktopCalls.h"
 
+class ClipboardIncrements;
 class CommandMessageReceiver;
 class DesktopKeys;
 class ILocalClock;
@@ -59,10 +60,13 @@ public:
     TOptions& Options() { return options_; }
     TThreadTimers& ttTimers() { return *ttTimers_; }
     TfrmMain& MainWindow() { return *frmMain_; }
-    TfrmSnapshot& Viewer() { return *frmSnapshot_; }
-    TfrmAbout& About() { return *frmAbout_; }
+    // The viewer and the About box, made when first asked for: at the latest once the main
+    // window's first frame is on screen, which they are not part of.
+    TfrmSnapshot& Viewer();
+    TfrmAbout& About();
 
-    // Shows the main window; the program then runs in the event loop.
+    // Shows the main window; the program then runs in the event loop. Once its first frame
+    // is on screen, FirstFrameShown is emitted and the windows still hidden are made.
     void Show();
     // Offers the commands on the session bus; the user is told if scripts cannot reach
     // this program there.
@@ -89,6 +93,8 @@ public:
 signals:
     // A script's command has arrived, by the command message or the bus.
     void ScriptCommandArrived();
+    // The main window's first frame is on screen: what it does not show may be done now.
+    void FirstFrameShown();
 
 protected:
     bool event(QEvent* event) override;
@@ -125,5 +131,6 @@ private:
     std::unique_ptr<DesktopKeys> desktopKeys_;  // while Option ▸ Global Shortcuts is on
 #ifndef Q_OS_WIN
     std::unique_ptr<ScriptingService> scripting_;  // Windows has no session bus
+    std::unique_ptr<ClipboardIncrements> clipboardIncrements_;
 #endif
 };

@@ -1,6 +1,5 @@
 #include "app/DesktopKeys.h"
 
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -9,6 +8,7 @@
 #include "engine/CommandTable.h"
 #include "platform/GlobalKey.h"
 #include "platform/window/GlobalKeys.h"
+#include "ui/StatusNotices.h"
 #ifndef Q_OS_WIN
 #include <QDBusConnection>
 
@@ -80,16 +80,13 @@ void DesktopKeys::GrabKeys() {
         for (const TGlobalKey& key : grabbed_->Held()) {
             names << ShownKeyName(key);
         }
-        said << QCoreApplication::translate("TfrmMain", "In use elsewhere: %1")
-                    .arg(names.join(", "));
+        said << StatusNotices::KeysInUseElsewhere(names);
     }
-    // The guide shows how to bind the desktop's own shortcuts to stopwatch-send instead.
     if (WaylandSession()) {
-        said << QCoreApplication::translate("TfrmMain", "Wayland: keys only from X11 apps");
+        said << StatusNotices::KeysOnlyFromX11Apps();
     }
-    // Short, as status panel 0 is 220 pixels wide.
     if (!said.isEmpty()) {
-        say_(said.join("; "));
+        say_(StatusNotices::Joined(said));
     }
 }
 
@@ -130,18 +127,15 @@ void DesktopKeys::BindThroughThePortal() {
                         break;
                 }
             }
-            QStringList said{QCoreApplication::translate("TfrmMain", "Desktop keys: %1 of %2")
-                                 .arg(bound)
-                                 .arg(shortcuts.size())};
+            QStringList said{
+                StatusNotices::DesktopKeysBound(bound, static_cast<int>(shortcuts.size()))};
             if (!changed.isEmpty()) {
-                said << QCoreApplication::translate("TfrmMain", "Changed: %1")
-                            .arg(changed.join(", "));
+                said << StatusNotices::KeysChanged(changed);
             }
             if (!refused.isEmpty()) {
-                said << QCoreApplication::translate("TfrmMain", "Not bound: %1")
-                            .arg(refused.join(", "));
+                said << StatusNotices::KeysNotBound(refused);
             }
-            say_(said.join("; "));
+            say_(StatusNotices::Joined(said));
         });
 #endif
 }

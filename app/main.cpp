@@ -8,12 +8,16 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/WindowSystemChoice.h"
 #include "font/ReadoutFont.h"
 #include "platform/LocalClock.h"
 #include "platform/MemoryReturn.h"
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/window/QuietMemoryReturn.h"
+#ifndef Q_OS_WIN
+#include "platform/window/FontConfigWarmUp.h"
+#endif
 #include "platform/window/WebBrowser.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/controls/CommandImages.h"
@@ -43,27 +47,19 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
 #else
-    // The command message and the handle are X11's: unless the user has chosen a platform,
-    // the program goes to X11 (XWayland on a Wayland desktop). Programs it starts, such as
-    // the web browser, keep the desktop's own choice.
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (!platformChosen) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    TFontConfigWarmUp fontConfig;
+    TWindowSystemChoice windowSystem;
     QApplication app(argc, argv);
-    if (!platformChosen) {
-        qunsetenv("QT_QPA_PLATFORM");
-    }
+    windowSystem.Restore();
 #endif
     const TCommandLine commandLine = ReadCommandLine(app);
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
-    // The desktop finds the launcher entry by this name; the icon of that name is installed
-    // with it. Run from the build tree, the toolbar's stopwatch stands in.
+    // The desktop finds the launcher entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(STOPWATCH_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral(STOPWATCH_APP_ID),
-        QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch), kMiddleImageSize))));
+#ifndef Q_OS_WIN
+    fontConfig.Wait();
+#endif
     InstallReadoutFont();
     // Before the first window: each takes its texts when it is made.
     InstallLanguage(QLocale::system().uiLanguages());
@@ -86,6 +82,16 @@ int main(int argc, char* argv[]) {
                            StartSystemMove}});
         QObject::connect(&stopwatch, &Application::ScriptCommandArrived,
                          [&memoryReturn] { memoryReturn.WorkDone(); });
+        // The icon of the launcher entry's name is installed with it; run from the build tree,
+        // the toolbar's stopwatch stands in. Looking it up in the icon theme reads the theme's
+        // folders, which the window's first frame need not wait for: the frame is inside the
+        // window, the icon on the desktop's decoration of it.
+        QObject::connect(&stopwatch, &Application::FirstFrameShown, [] {
+            QApplication::setWindowIcon(
+                QIcon::fromTheme(QStringLiteral(STOPWATCH_APP_ID),
+                                 QIcon(CommandImage(static_cast<int>(TCommandImage::StartWatch),
+                                                    kMiddleImageSize))));
+        });
         stopwatch.PublishScripting();
         stopwatch.Show();
         if (commandLine.globalShortcuts) {

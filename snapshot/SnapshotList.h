@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,18 +49,30 @@ public:
     bool empty() const { return ends_.empty(); }
     std::string_view operator[](std::size_t line) const {
         const std::size_t start = Start(line);
-        return {text_.data() + start, ends_[line] - 1 - start};
+        return {text_->data() + start, ends_[line] - 1 - start};
     }
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
+    SnapshotList() = default;
+    // A copy has text of its own; a list moved from is empty.
+    SnapshotList(const SnapshotList& other);
+    SnapshotList& operator=(const SnapshotList& other);
+    SnapshotList(SnapshotList&& other);
+    SnapshotList& operator=(SnapshotList&& other);
+    ~SnapshotList() = default;
+
     void push_back(std::string_view line);
     void clear();
 
     // Lines first .. last - 1 joined by '\n', without a '\n' after the last one.
     std::string_view Text(std::size_t first, std::size_t last) const;
+    // The whole text as stored, which Text views. Whoever holds it keeps what it holds now
+    // past a clear (the list goes on in a new one) and past lines added later (they go on
+    // its end): the clipboard reads a copied list from it without a copy of its own.
+    std::shared_ptr<const std::string> Storage() const { return text_; }
 
     // Where `line` starts in the text of the whole list.
     std::size_t Start(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1]; }
@@ -73,7 +86,7 @@ public:
     bool Ascii() const { return ascii_; }
 
 private:
-    std::string text_;
+    std::shared_ptr<std::string> text_ = std::make_shared<std::string>();
     std::vector<std::uint64_t> ends_;  // one past each line's '\n'
     bool ascii_ = true;
 };

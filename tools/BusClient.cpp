@@ -8,10 +8,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/TWatchState.h"
 #include "platform/RegionalSettings.h"
 #include "platform/ScriptingBus.h"
+#include "tools/ClientText.h"
 #include "tools/SecondsText.h"
 #include "tools/StatusLine.h"
 
@@ -33,7 +35,7 @@ public:
         const int r = sd_bus_open_user(&bus);
         bus_.reset(bus);
         if (r < 0) {
-            failure_ = std::string("no session bus (") + std::strerror(-r) + ")";
+            failure_ = Format(Tr("no session bus (%1)"), {std::strerror(-r)});
             return;
         }
         sd_bus_set_method_call_timeout(
@@ -64,21 +66,19 @@ public:
         return Reply(reply);
     }
 
-    // Notes a reply that does not read as the interface says.
-    void Malformed(const char* method) {
-        failure_ = std::string("the reply to ") + method + " does not match the interface";
-    }
+    // Notes a reply that does not read as the interface says, with what was asked.
+    void Malformed(std::string failure) { failure_ = std::move(failure); }
 
 private:
     std::string Describe(int r, const sd_bus_error& error) const {
         if (sd_bus_error_has_name(&error, SD_BUS_ERROR_SERVICE_UNKNOWN) ||
             sd_bus_error_has_name(&error, SD_BUS_ERROR_NAME_HAS_NO_OWNER)) {
-            return std::string("no Stopwatch on the session bus (nothing holds ") +
-                   ScriptingBus::kServiceName + ")";
+            return Format(Tr("no Stopwatch on the session bus (nothing holds %1)"),
+                          {ScriptingBus::kServiceName});
         }
         if (r == -ETIMEDOUT || sd_bus_error_has_name(&error, SD_BUS_ERROR_NO_REPLY)) {
-            return "no reply from Stopwatch on the session bus within " + SecondsText(timeout_) +
-                   " s";
+            return Format(Tr("no reply from Stopwatch on the session bus within %1 s"),
+                          {SecondsText(timeout_)});
         }
         return error.message != nullptr ? error.message : std::strerror(-r);
     }
@@ -107,7 +107,7 @@ std::string Status(Program& program) {
             sd_bus_message_read(elapsedReply.get(), "xdx", &status.counts, &seconds,
                                 &status.frequency) < 0 ||
             status.frequency <= 0) {
-            program.Malformed("a status question");
+            program.Malformed(Tr("the replies to the status questions do not match the interface"));
             return out;
         }
         status.shown = shown != 0;
@@ -124,7 +124,8 @@ std::string Lines(Program& program, int watch) {
     }
     char** lines = nullptr;
     if (sd_bus_message_read_strv(reply.get(), &lines) < 0) {
-        program.Malformed("GetSnapshotLines");
+        program.Malformed(
+            Format(Tr("the reply to %1 does not match the interface"), {"GetSnapshotLines"}));
         return {};
     }
     std::string out;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/CommandMessageProtocol.h"
+#include "tools/ClientText.h"
 #include "tools/SendFailures.h"
 
 namespace {
@@ -155,7 +156,7 @@ std::string SendCommandMessage(const SendOptions& options) {
     xcb_connection_t* c = connection.get();
     if (xcb_connection_has_error(c)) {
         const char* display = std::getenv("DISPLAY");
-        return std::string("cannot open the X display '") + (display ? display : "") + "'";
+        return Format(Tr("cannot open the X display '%1'"), {display ? display : ""});
     }
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {

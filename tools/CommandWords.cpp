@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/TWatchState.h"
+#include "tools/ClientText.h"
 
 namespace {
 
@@ -51,19 +52,20 @@ Command Complete(std::string_view word, bool takesWatch, std::span<const std::st
     const std::string name(word);
     if (!takesWatch) {
         if (!rest.empty()) {
-            return "unexpected '" + rest[0] + "' after '" + name + "'";
+            // Translators: %1 is a word of the command line, %2 the command before it.
+            return Format(Tr("unexpected '%1' after '%2'"), {rest[0], name});
         }
         return meaning(0);
     }
     if (rest.empty()) {
-        return "'" + name + "' needs a watch number 1 to 8";
+        return Format(Tr("'%1' needs a watch number 1 to 8"), {name});
     }
     if (rest.size() > 1) {
-        return "unexpected '" + rest[1] + "' after '" + name + " " + rest[0] + "'";
+        return Format(Tr("unexpected '%1' after '%2'"), {rest[1], name + " " + rest[0]});
     }
     const auto watch = ParseInt32(rest[0]);
     if (!watch || *watch < 1 || *watch > kWatchCount) {
-        return "'" + name + "' needs a watch number 1 to 8, not '" + rest[0] + "'";
+        return Format(Tr("'%1' needs a watch number 1 to 8, not '%2'"), {name, rest[0]});
     }
     return meaning(*watch);
 }
@@ -72,7 +74,7 @@ Command Complete(std::string_view word, bool takesWatch, std::span<const std::st
 
 Command ParseCommandWords(std::span<const std::string> words) {
     if (words.empty()) {
-        return std::string("no command given");
+        return std::string(Tr("no command given"));
     }
     // The longest client word that fits: "snap all" rather than "snap" and a watch.
     const TCommandRow* command = nullptr;
@@ -106,5 +108,5 @@ Command ParseCommandWords(std::span<const std::string> words) {
         return Complete(words[0], false, words.subspan(1),
                         [code](int) -> Command { return *code; });
     }
-    return "unknown command '" + words[0] + "'";
+    return Format(Tr("unknown command '%1'"), {words[0]});
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/HandleText.h"
+#include "tools/ClientText.h"
 #include "tools/CommandWords.h"
 
 namespace {
@@ -44,20 +45,20 @@ std::string ApplyValue(std::string_view name, const std::string& value, SendOpti
     if (name == "--timeout") {
         const auto timeout = ParseTimeout(value);
         if (!timeout) {
-            return "bad time-out '" + value + "': give seconds, more than 0";
+            return Format(Tr("bad time-out '%1': give seconds, more than 0"), {value});
         }
         options.timeout = *timeout;
     } else if (name == "--window") {
         options.window = ParseHandleText(value);
         if (!options.window) {
-            return "bad handle '" + value +
-                   "': give it as the status bar shows it, e.g. 132296, H000204C8, 0x204C8 or "
-                   "132296[H000204C8]";
+            return Format(Tr("bad handle '%1': give it as the status bar shows it, e.g. 132296, "
+                             "H000204C8, 0x204C8 or 132296[H000204C8]"),
+                          {value});
         }
     } else {
         const auto lparam = ParseLParam(value);
         if (!lparam) {
-            return "bad LParam '" + value + "': give a signed 32-bit number";
+            return Format(Tr("bad LParam '%1': give a signed 32-bit number"), {value});
         }
         options.lparam = *lparam;
         options.lparamGiven = true;
@@ -91,7 +92,7 @@ SendArguments ParseSendArguments(std::span<const std::string> args) {
             result.options.post = true;
         } else if (name == "--timeout" || name == "--window" || name == "--lparam") {
             if (equals == std::string::npos && i + 1 == args.size()) {
-                result.error = std::string(name) + " needs a value";
+                result.error = Format(Tr("%1 needs a value"), {name});
                 return result;
             }
             const std::string& value =
@@ -101,7 +102,7 @@ SendArguments ParseSendArguments(std::span<const std::string> args) {
                 return result;
             }
         } else {
-            result.error = "unknown option '" + arg + "'";
+            result.error = Format(Tr("unknown option '%1'"), {arg});
             return result;
         }
     }
@@ -115,9 +116,10 @@ SendArguments ParseSendArguments(std::span<const std::string> args) {
         const SendOptions& o = result.options;
         if (o.window || o.post || o.lparamGiven) {
             // The bus finds the program by its name and always answers.
-            result.error = "'" + words[0] +
-                           "' goes over the session bus: --window, --post and --lparam are for "
-                           "the command message (toggle N, snap N, codes)";
+            result.error = Format(Tr("'%1' goes over the session bus: --window, --post and "
+                                     "--lparam are for the command message (toggle N, snap N, "
+                                     "codes)"),
+                                  {words[0]});
         }
     }
     return result;

@@ -1,18 +1,19 @@
 #include "tools/SendFailures.h"
 
 #include "platform/HandleText.h"
+#include "tools/ClientText.h"
 #include "tools/SecondsText.h"
 
 std::string NoSuchWindow(std::uint32_t window) {
-    return "no such window " + HandleText(window);
+    return Format(Tr("no such window %1"), {HandleText(window)});
 }
 
 std::string NotAMainWindow(std::uint32_t window) {
-    return "window " + HandleText(window) + " is not a Stopwatch main window";
+    return Format(Tr("window %1 is not a Stopwatch main window"), {HandleText(window)});
 }
 
 std::string NoMainWindowFound() {
-    return "no running Stopwatch main window found";
+    return Tr("no running Stopwatch main window found");
 }
 
 std::string SeveralMainWindows(std::span<const std::uint32_t> windows) {
@@ -20,9 +21,11 @@ std::string SeveralMainWindows(std::span<const std::uint32_t> windows) {
     for (const std::uint32_t window : windows) {
         list += (list.empty() ? "" : ", ") + HandleText(window);
     }
-    return "several Stopwatch main windows (" + list + "); choose one with --window";
+    return Format(Tr("several Stopwatch main windows (%1); choose one with --window"), {list});
 }
 
 std::string NoReply(std::uint32_t window, std::chrono::milliseconds timeout) {
-    return "no reply from window " + HandleText(window) + " within " + SecondsText(timeout) + " s";
+    // Translators: %1 is a window handle, %2 a number of seconds.
+    return Format(Tr("no reply from window %1 within %2 s"),
+                  {HandleText(window), SecondsText(timeout)});
 }

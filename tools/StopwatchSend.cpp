@@ -1,17 +1,23 @@
 // stopwatch-send: drives a running Stopwatch from scripts by its command message, and
 // starts, pauses exactly and reads it back over the session bus.
 
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/LanguageChoice.h"
 #include "tools/BusClient.h"
+#include "tools/ClientConsole.h"
+#include "tools/ClientText.h"
 #include "tools/CommandSender.h"
 #include "tools/SendArguments.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: stopwatch-send [OPTION]... COMMAND
+const char* Usage() {
+    // Translators: keep the command words, the option names and the words that status prints
+    // as they are, and the descriptions in their column; %1 is the program's name on the
+    // session bus.
+    return Tr(R"(Usage: stopwatch-send [OPTION]... COMMAND
 
 Sends a command to a running Stopwatch and, unless --post is given, returns once
 the command has run.
@@ -25,7 +31,7 @@ or one of these words, sent as the command message to the main window:
   pause-all                    pause all watches
   stop-all                     stop all watches
 or one of these, asked over the session bus of the Stopwatch that holds the name
-)" STOPWATCH_APP_ID R"(:
+%1:
   start N                      start watch N; a running watch is left as it is
   pause N                      pause watch N; a watch that does not run is left
   stop N                       stop watch N, as its panel's stop button does
@@ -50,32 +56,36 @@ Options:
 
 Exit status: 0 done, 1 no window, several windows, no Stopwatch on the session
 bus, time-out or no display, 2 wrong arguments.
-)";
+)");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseClientLanguage(ChooseShippedLanguage(DesktopLanguages(), ClientLanguages()));
     const std::vector<std::string> args(argv + 1, argv + argc);
     const SendArguments parsed = ParseSendArguments(args);
     if (parsed.help) {
-        std::cout << kUsage;
+        WriteOut(Format(Usage(), {STOPWATCH_APP_ID}));
         return 0;
     }
     if (parsed.version) {
-        std::cout << "stopwatch-send " STOPWATCH_VERSION "\n";
+        // For programs: the same in every language.
+        WriteOut("stopwatch-send " STOPWATCH_VERSION "\n");
         return 0;
     }
     if (!parsed.error.empty()) {
-        std::cerr << "stopwatch-send: " << parsed.error << " (see --help)\n";
+        // Translators: %1 says what is wrong with the command line.
+        WriteError("stopwatch-send: " + Format(Tr("%1 (see --help)"), {parsed.error}) + "\n");
         return 2;
     }
     std::string out;
     const std::string failure =
         parsed.options.bus ? RunBusRequest(*parsed.options.bus, parsed.options.timeout, out)
                            : SendCommandMessage(parsed.options);
-    std::cout << out;
+    WriteOut(out);
     if (!failure.empty()) {
-        std::cerr << "stopwatch-send: " << failure << '\n';
+        WriteError("stopwatch-send: " + failure + "\n");
         return 1;
     }
     return 0;

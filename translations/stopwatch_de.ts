@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s key for the direction of the windows: &quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; for one written from left to right.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfraClock</name>
     <message>
         <source>watch %1 elapsed %2, %3 µs</source>
@@ -348,6 +356,7 @@
     </message>
     <message>
         <source>No program could open %1</source>
+        <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
         <translation>Von keinem Programm geöffnet: %1</translation>
     </message>
     <message>
@@ -374,6 +383,26 @@
         <source>%1%</source>
         <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>No session bus: command codes only</source>
+        <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>Kein Sitzungsbus: nur Befehlscodes</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch</source>
+        <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>Skripte erreichen die andere Instanz</translation>
+    </message>
+    <message>
+        <source>Priority kept: %1</source>
+        <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
+        <translation>Priorität bleibt: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
+        <translation>Nicht zu öffnen: %1</translation>
     </message>
 </context>
 <context>

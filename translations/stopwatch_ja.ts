@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s key for the direction of the windows: &quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; for one written from left to right.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfraClock</name>
     <message>
         <source>watch %1 elapsed %2, %3 µs</source>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>ストップウォッチのアイコン</translation>
+        <translation>Stopwatch のアイコン</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -192,7 +200,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>すべてスプリット|全ウォッチのスプリットを記録</translation>
+        <translation>一斉スプリット|全ウォッチのスプリットを一覧に記録</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -244,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>透明度(&amp;T)</translation>
+        <translation>不透明度(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -253,7 +261,7 @@
     <message>
         <source>Fastest</source>
         <comment>refresh rate</comment>
-        <translation>最速</translation>
+        <translation>最も速い</translation>
     </message>
     <message>
         <source>&amp;Fast</source>
@@ -273,7 +281,7 @@
     <message>
         <source>Slowest</source>
         <comment>refresh rate</comment>
-        <translation>最遅</translation>
+        <translation>最も遅い</translation>
     </message>
     <message>
         <source>&amp;Thread Priority</source>
@@ -336,7 +344,7 @@
     </message>
     <message>
         <source>Global Shortcuts</source>
-        <translation>グローバルショートカット</translation>
+        <translation>グローバル ショートカット</translation>
     </message>
     <message>
         <source>In use elsewhere: %1</source>
@@ -348,15 +356,16 @@
     </message>
     <message>
         <source>No program could open %1</source>
+        <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
         <translation>開けるプログラムがありません: %1</translation>
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>このストップウォッチはセッションバスにありません。スクリプトから送れるのはコマンドコードのみです。</translation>
+        <translation>この Stopwatch はセッション バスにありません。スクリプトから送れるのはコマンド コードだけです。</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>もう一方のストップウォッチが終了するまで、スクリプトはそちらに届きます。</translation>
+        <translation>もう一方の Stopwatch が終了するまで、スクリプトはそちらに届きます。</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -374,6 +383,26 @@
         <source>%1%</source>
         <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No session bus: command codes only</source>
+        <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>セッションバスなし: コマンドコードのみ</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch</source>
+        <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>スクリプトはもう一方に届きます</translation>
+    </message>
+    <message>
+        <source>Priority kept: %1</source>
+        <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
+        <translation>優先度は変更なし: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
+        <translation>開けません: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s key for the direction of the windows: &quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; for one written from left to right.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfraClock</name>
     <message>
         <source>watch %1 elapsed %2, %3 µs</source>
@@ -24,7 +32,7 @@
     <message>
         <source>Snapshot watch %1</source>
         <extracomment>Button: takes a snapshot of watch %1 (a verb).</extracomment>
-        <translation>Międzyczas stopera %1</translation>
+        <translation>Zapisz międzyczas stopera %1</translation>
     </message>
     <message>
         <source>watch %1 days</source>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Ikona stopera</translation>
+        <translation>Ikona programu Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -124,7 +132,7 @@
     <message>
         <source>Time: %1</source>
         <extracomment>Status bar clock; %1 is the time of day, 14:05:09.123.</extracomment>
-        <translation>Czas: %1</translation>
+        <translation>Godzina: %1</translation>
     </message>
     <message>
         <source>Show/Hide Stopwatch|Show/Hide Stopwatch</source>
@@ -192,7 +200,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Międzyczas wszystkich|Międzyczas wszystkich stoperów</translation>
+        <translation>Międzyczas wszystkich|Zapisz międzyczasy wszystkich</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -220,7 +228,7 @@
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
-        <translation>&amp;Odwiedź stronę Stopwatch</translation>
+        <translation>Odwiedź &amp;stronę programu Stopwatch</translation>
     </message>
     <message>
         <source>Help &amp;Online</source>
@@ -244,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Przezroczystość</translation>
+        <translation>Nie&amp;przezroczystość</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -307,7 +315,7 @@
     <message>
         <source>L&amp;owest</source>
         <comment>thread priority</comment>
-        <translation>Najni&amp;ższy</translation>
+        <translation>N&amp;ajniższy</translation>
     </message>
     <message>
         <source>&amp;Idle</source>
@@ -348,15 +356,16 @@
     </message>
     <message>
         <source>No program could open %1</source>
-        <translation>Żaden program nie otworzył %1</translation>
+        <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
+        <translation>Żaden program nie mógł otworzyć %1</translation>
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Ten stoper nie jest na magistrali sesji: skrypty mogą wysyłać mu tylko kody poleceń.</translation>
+        <translation>Ten program Stopwatch nie jest na magistrali sesji: skrypty mogą wysyłać mu tylko kody poleceń.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Skrypty trafiają do drugiego stopera, dopóki nie zostanie zamknięty.</translation>
+        <translation>Skrypty trafiają do drugiego programu Stopwatch, dopóki nie zostanie on zamknięty.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -375,6 +384,26 @@
         <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>No session bus: command codes only</source>
+        <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>Bez magistrali sesji: tylko kody</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch</source>
+        <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>Skrypty trafiają do drugiego stopera</translation>
+    </message>
+    <message>
+        <source>Priority kept: %1</source>
+        <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
+        <translation>Priorytet: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
+        <translation>Nie można otworzyć %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSnapshot</name>
@@ -389,7 +418,7 @@
     <message>
         <source>&amp;Refresh</source>
         <extracomment>Button: reads the snapshot lists anew.</extracomment>
-        <translation>Od&amp;śwież</translation>
+        <translation>O&amp;dśwież</translation>
     </message>
     <message>
         <source>&amp;Clear</source>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s key for the direction of the windows: &quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; for one written from left to right.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfraClock</name>
     <message>
         <source>watch %1 elapsed %2, %3 µs</source>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Ícone do cronômetro</translation>
+        <translation>Ícone do Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -192,7 +200,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Parcial de todos|Parcial de todos os cronômetros</translation>
+        <translation>Parcial de todos|Marcar a parcial de todos na lista</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -244,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Transparência</translation>
+        <translation>&amp;Opacidade</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -348,15 +356,16 @@
     </message>
     <message>
         <source>No program could open %1</source>
+        <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
         <translation>Nenhum programa pôde abrir %1</translation>
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Este cronômetro não está no barramento de sessão: scripts só podem enviar códigos de comando a ele.</translation>
+        <translation>Este Stopwatch não está no barramento de sessão: os scripts só podem enviar códigos de comando a ele.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Os scripts chegam ao outro cronômetro até que ele seja fechado.</translation>
+        <translation>Os scripts chegam ao outro Stopwatch até que ele seja fechado.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -374,6 +383,26 @@
         <source>%1%</source>
         <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No session bus: command codes only</source>
+        <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>Sem barramento: só códigos</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch</source>
+        <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>Scripts vão ao outro cronômetro</translation>
+    </message>
+    <message>
+        <source>Priority kept: %1</source>
+        <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
+        <translation>Prioridade mantida: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
+        <translation>Não foi possível abrir %1</translation>
     </message>
 </context>
 <context>
@@ -399,7 +428,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Zerar &amp;tudo</translation>
+        <translation>Limpar &amp;tudo</translation>
     </message>
     <message>
         <source>&amp;Save</source>

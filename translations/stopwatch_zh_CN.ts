@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt&apos;s key for the direction of the windows: &quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; for one written from left to right.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>TfraClock</name>
     <message>
         <source>watch %1 elapsed %2, %3 µs</source>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>秒表图标</translation>
+        <translation>Stopwatch 图标</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -244,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>透明度(&amp;T)</translation>
+        <translation>不透明度(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -348,15 +356,16 @@
     </message>
     <message>
         <source>No program could open %1</source>
+        <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
         <translation>没有程序能打开 %1</translation>
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>此秒表不在会话总线上：脚本只能向它发送命令代码。</translation>
+        <translation>此 Stopwatch 不在会话总线上：脚本只能向它发送命令代码。</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>在另一个秒表退出之前，脚本会发送到它那里。</translation>
+        <translation>在另一个 Stopwatch 退出之前，脚本会发送到它那里。</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -374,6 +383,26 @@
         <source>%1%</source>
         <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>No session bus: command codes only</source>
+        <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>不在会话总线上：仅限命令代码</translation>
+    </message>
+    <message>
+        <source>Scripts reach the other Stopwatch</source>
+        <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
+        <translation>脚本会发送到另一个秒表</translation>
+    </message>
+    <message>
+        <source>Priority kept: %1</source>
+        <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
+        <translation>优先级未变：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
+        <translation>无法打开 %1</translation>
     </message>
 </context>
 <context>

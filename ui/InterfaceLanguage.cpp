@@ -5,6 +5,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/LanguageChoice.h"
 
 namespace {
 
@@ -13,6 +17,14 @@ struct Installed {
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
 };
+
+// Qt lays the windows out right to left when an installed catalogue translates this text of
+// its own as "RTL". Its catalogues do for Arabic and Hebrew, but a system may come without
+// them; the program's catalogues say it as well.
+//: Qt's key for the direction of the windows: "RTL" for a language written from right to
+//: left, "LTR" for one written from left to right.
+[[maybe_unused]] const char* const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 Installed& Current() {
     static Installed installed;
@@ -44,33 +56,15 @@ const QStringList& ShippedLanguages() {
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages) {
+    std::vector<std::string> preferences;
     for (const QString& entry : uiLanguages) {
-        const QLocale locale(entry);
-        switch (locale.language()) {
-            case QLocale::C:
-            case QLocale::AnyLanguage:
-                // Not a language ("C", "POSIX", a typing error): the next entry decides.
-                continue;
-            case QLocale::English:
-                return {};
-            case QLocale::Portuguese:
-                // The one Portuguese the program speaks serves every Portuguese reader.
-                return QStringLiteral("pt_BR");
-            case QLocale::Chinese:
-                // Simplified script only; readers of Traditional Chinese go on down their list.
-                if (locale.script() == QLocale::SimplifiedHanScript) {
-                    return QStringLiteral("zh_CN");
-                }
-                continue;
-            default:
-                break;
-        }
-        const QString language = QLocale::languageToCode(locale.language());
-        if (ShippedLanguages().contains(language)) {
-            return language;
-        }
+        preferences.push_back(entry.toStdString());
     }
-    return {};
+    std::vector<std::string> shipped;
+    for (const QString& language : ShippedLanguages()) {
+        shipped.push_back(language.toStdString());
+    }
+    return QString::fromStdString(ChooseShippedLanguage(preferences, shipped));
 }
 
 QString InstallLanguage(const QStringList& uiLanguages) {

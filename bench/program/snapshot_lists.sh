@@ -4,7 +4,7 @@
 # handled, the resident memory per stored line (right after, and once idle for a second),
 # the median snapshot round trip on a short
 # and on the full list, and Ctrl+A, Ctrl+C of the full list: until the clipboard answers,
-# and until a reader has the whole text.
+# and until a reader has the whole text, beside the same text read from xclip as the owner.
 #   bench/program/snapshot_lists.sh [BUILD_DIR] [LINES] [BATCH]
 # The commands go out in bursts of BATCH, each waited for before the next; BATCH 0 posts
 # them all at once, and the program's resident set then also holds what the X events
@@ -103,10 +103,27 @@ done
 [ "$copied" -ge "$expected" ] || echo "the clipboard never held the whole list ($copied lines)" >&2
 whole="$(now)"
 
+# The yardstick: the same text read from another clipboard owner, xclip itself.
+text="$(mktemp)"
+xclip -o -selection clipboard >"$text"
+kill "$pid"
+xclip -i -quiet -selection clipboard "$text" 2>/dev/null &
+owner=$!
+until timeout 5 xclip -o -selection clipboard -t TARGETS >/dev/null 2>&1; do sleep 0.01; done
+yard_start="$(now)"
+copied=0
+until [ "$copied" -ge "$expected" ] || [ "$(date +%s)" -gt "$deadline" ]; do
+    copied="$( (xclip -o -selection clipboard 2>/dev/null || true) | wc -l)"
+done
+yard_whole="$(now)"
+kill "$owner" 2>/dev/null || true
+rm -f "$text"
+
 awk -v lines="$lines" -v added="$added" -v batch="$batch" -v start="$start" \
     -v handled="$handled" -v before="$rss_before" -v after="$rss_after" -v idle="$rss_idle" -v sm="$short_median" \
     -v sx="$short_max" -v fm="$full_median" -v fx="$full_max" -v cs="$copy_start" \
-    -v ca="$answered" -v cw="$whole" -v short="$short" -v samples="$samples" 'BEGIN {
+    -v ca="$answered" -v cw="$whole" -v ys="$yard_start" -v yw="$yard_whole" \
+    -v short="$short" -v samples="$samples" 'BEGIN {
     printf "| figure | measured |\n|---|---|\n"
     printf "| %d posted snapshot commands (bursts of %s), handled after | %.1f s (%.0f /s) |\n", added, batch == 0 ? "all" : batch, handled - start, added / (handled - start)
     printf "| resident memory per stored line | %.0f bytes (%.0f -> %.0f MiB) |\n", (after - before) * 1024 / added, before / 1024, after / 1024
@@ -116,4 +133,7 @@ awk -v lines="$lines" -v added="$added" -v batch="$batch" -v start="$start" \
     printf "| ratio of the medians | %.2f |\n", fm / sm
     printf "| Ctrl+A, Ctrl+C of %d lines until the clipboard answers | %.2f s |\n", lines + samples, ca - cs
     printf "| the same until a reader (xclip) has the whole text | %.2f s |\n", cw - cs
+    printf "| of which the reading, once the clipboard answered | %.2f s |\n", cw - ca
+    printf "| yardstick: the same text read from xclip as the clipboard owner | %.2f s |\n", yw - ys
+    printf "| ratio of the readings | %.2f |\n", (cw - ca) / (yw - ys)
 }'

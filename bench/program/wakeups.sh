@@ -4,12 +4,19 @@
 # states, beside a yardstick measured in the same run: a bare Qt widget repainting a
 # clock text every 16 ms (bench/program/ClockYardstick.cpp).
 #   bench/program/wakeups.sh [BUILD_DIR] [SECONDS]
-# A second build may be measured in the same run for a before/after comparison:
+# A second program may be measured in the same run, after the first, for a before/after
+# comparison:
 #   PROGRAM=/other/build/app/stopwatch bench/program/wakeups.sh build 20
+# The programs run on a session bus of their own, one after the other: without the bus
+# a notice takes the status bar, and the clock is not shown.
 set -euo pipefail
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 build="${1:-build}"
 seconds="${2:-20}"
-program="${PROGRAM:-$build/app/stopwatch}"
+programs=("$build/app/stopwatch")
+[ -z "${PROGRAM:-}" ] || programs+=("$PROGRAM")
 send="$build/tools/stopwatch-send"
 yardstick="$build/bench/program/clock_yardstick"
 hz="$(getconf CLK_TCK)"
@@ -56,37 +63,43 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
 echo "| state | wake-ups/s per thread | wake-ups/s | CPU (one core) | ratio to yardstick (wake-ups, CPU) |"
 echo "|---|---|---|---|---|"
 
-xdotool mousemove 1023 767
-"$yardstick" 16 >/dev/null 2>&1 &
-pids+=($!)
-sleep 2
-measure "yardstick: bare widget, 16 ms" "${pids[-1]}"
-echo " 1.00, 1.00 |"
-yard_total="$total"
-yard_cpu="$cpu"
-kill "${pids[-1]}"
-
-"$program" >/dev/null 2>&1 &
-pid=$!
-pids+=("$pid")
-sleep 3
-window="$(xdotool search --name '^Stopwatch$' | head -1)"
-xdotool mousemove 1023 767
-
 report() { # state
     measure "$1" "$pid"
     echo " $(ratio "$total" "$yard_total"), $(ratio "$cpu" "$yard_cpu") |"
 }
 
-report "at rest: no watch running, status clock showing"
-"$send" toggle 1 >/dev/null
-report "1 watch running, Normal"
-xdotool windowfocus "$window"
-xdotool key --delay 200 alt+v r Return  # View > Refresh > Fastest, as a user would
-xdotool mousemove 1023 767
-for n in 2 3 4 5 6 7 8; do "$send" toggle "$n" >/dev/null; done
-report "8 watches running, Fastest"
-# A window manager unmaps a minimized window; Xvfb has none, so unmap it the same way.
-xdotool windowunmap "$window"
-report "8 watches running, window minimized (unmapped)"
-"$send" --post stop-all >/dev/null || true
+for program in "${programs[@]}"; do
+    [ "${#programs[@]}" -eq 1 ] || echo "| **$program** | | | | |"
+    # The yardstick right before each program, so that both meet the same load.
+    xdotool mousemove 1023 767
+    "$yardstick" 16 >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 2
+    measure "yardstick: bare widget, 16 ms" "${pids[-1]}"
+    echo " 1.00, 1.00 |"
+    yard_total="$total"
+    yard_cpu="$cpu"
+    kill "${pids[-1]}"
+
+    "$program" >/dev/null 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    sleep 3
+    window="$(xdotool search --all --pid "$pid" --name '^Stopwatch$' | head -1)"
+    xdotool mousemove 1023 767
+
+    report "at rest: no watch running, status clock showing"
+    "$send" --window "$window" toggle 1 >/dev/null
+    report "1 watch running, Normal"
+    xdotool windowfocus "$window"
+    xdotool key --delay 200 alt+v r Return  # View > Refresh > Fastest, as a user would
+    xdotool mousemove 1023 767
+    for n in 2 3 4 5 6 7 8; do "$send" --window "$window" toggle "$n" >/dev/null; done
+    report "8 watches running, Fastest"
+    # A window manager unmaps a minimized window; Xvfb has none, so unmap it the same way.
+    xdotool windowunmap "$window"
+    report "8 watches running, window minimized (unmapped)"
+    # The next program takes the bus name once this one is gone.
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done

@@ -3,34 +3,13 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "platform/CommandMessageProtocol.h"
-
-namespace {
-
-xcb_connection_t* X11Connection() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-}  // namespace
+#include "platform/window/QtX11.h"
 
 CommandMessageReceiver::CommandMessageReceiver(WId window, Handler handler)
-    : connection_(X11Connection()),
+    : connection_(QtX11Connection()),
       window_(static_cast<std::uint32_t>(window)),
       handler_(std::move(handler)) {
     if (!connection_) {
@@ -47,7 +26,7 @@ CommandMessageReceiver::CommandMessageReceiver(WId window, Handler handler)
 }
 
 bool CommandMessageReceiver::Available() {
-    return X11Connection() != nullptr;
+    return QtX11Connection() != nullptr;
 }
 
 CommandMessageReceiver::~CommandMessageReceiver() {

@@ -2,9 +2,9 @@
 """The desktop entry and the metainfo speak every language the program ships.
 
 A language added to the catalogues without the launcher's and the software centre's texts
-would greet its users in English before the program has started. The program's name,
-Stopwatch, is the same in every language: the launcher and the software centre show it as
-the window title and the About box do, and say what it is in the language's own words.
+would greet its users in English before the program has started. The program's name is a
+name: it reads "Stopwatch" in every language, as the window and the About box say it, while
+what describes it (GenericName, Comment, Keywords, the summary) is translated.
 Arguments: the desktop entry, the metainfo, then the languages ("de", "pt_BR").
 """
 import sys
@@ -15,7 +15,7 @@ LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 
 def main():
     desktop, metainfo, *languages = sys.argv[1:]
-    groups = {}
+    groups = {}  # "[Desktop Entry]", "[Desktop Action ...]": their keys
     with open(desktop, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
@@ -25,23 +25,22 @@ def main():
                 key, _, value = line.partition("=")
                 group[key] = value
     entry = groups["[Desktop Entry]"]
-    actions = [keys for name, keys in groups.items() if name.startswith("[Desktop Action ")]
+    actions = {name: keys for name, keys in groups.items() if name.startswith("[Desktop Action")}
     root = ElementTree.parse(metainfo).getroot()
     faults = []
     for language in languages:
-        for key in ("GenericName", "Comment", "Keywords"):
-            value = entry.get(f"{key}[{language}]", "")
-            if not value or value == entry.get(key):
-                faults.append(f"desktop entry: no {key}[{language}] of its own")
-        if entry.get(f"Name[{language}]", entry.get("Name")) != entry.get("Name"):
-            faults.append(f"desktop entry: Name[{language}] translates the program's name")
-        for action in actions:
-            if action.get(f"Name[{language}]", action["Name"]) == action["Name"]:
-                faults.append(f"desktop entry: action \"{action['Name']}\" has no Name[{language}]")
+        for keys, group, key in [(entry, "desktop entry", k)
+                                 for k in ("GenericName", "Comment", "Keywords")] + \
+                [(keys, action, "Name") for action, keys in actions.items()]:
+            value = keys.get(f"{key}[{language}]", "")
+            if not value or value == keys.get(key):
+                faults.append(f"{group}: no {key}[{language}] of its own")
+        if entry.get(f"Name[{language}]", entry["Name"]) != entry["Name"]:
+            faults.append(f"desktop entry: Name[{language}] is not the program's name")
         tag = language.replace("_", "-")
-        for name in root.findall("name"):
-            if name.get(LANG) == tag and name.text != root.findtext("name"):
-                faults.append(f"metainfo: the {tag} name translates the program's name")
+        names = [e.text for e in root.findall("name") if e.get(LANG) == tag]
+        if any(name != root.find("name").text for name in names):
+            faults.append(f"metainfo: the {tag} name is not the program's name")
         # Each English element of these has a translated sibling.
         for path in ("summary", "description/p", "description/ul/li",
                      "screenshots/screenshot/caption"):

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/SnapshotListOf.h"
@@ -59,6 +61,46 @@ TEST(SnapshotListTest, ClearedListTakesNewLinesFromTheStart) {
     list.push_back("e");
     EXPECT_EQ(LinesOf(list), (Lines{"d", "e"}));
     EXPECT_EQ(list.Text(0, 2), "d\ne");
+}
+
+// The clipboard holds a copied list's storage: what it holds stays as it was while the
+// list takes more lines (its storage grows and moves) and after the list is cleared.
+TEST(SnapshotListTest, HeldStorageKeepsItsTextPastGrowthAndClear) {
+    SnapshotList list = ListOf({"a", "bc"});
+    const std::shared_ptr<const std::string> held = list.Storage();
+    for (int i = 0; i < 10'000; ++i) {
+        list.push_back("more");
+    }
+    EXPECT_EQ(held->substr(0, 5), "a\nbc\n");
+    EXPECT_EQ(held, list.Storage()) << "lines added go on the same text";
+
+    list.clear();
+    EXPECT_EQ(held->substr(0, 5), "a\nbc\n");
+    list.push_back("d");
+    EXPECT_NE(held, list.Storage());
+    EXPECT_EQ(list.Text(0, 1), "d");
+}
+
+// Each list has text of its own: a copy does not change with the original, and a list
+// moved from is empty and takes new lines.
+TEST(SnapshotListTest, CopiesAndMovedFromListsHaveTextOfTheirOwn) {
+    SnapshotList original = ListOf({"a", "b"});
+    const SnapshotList copy = original;
+    original.push_back("c");
+    EXPECT_EQ(LinesOf(copy), (Lines{"a", "b"}));
+    EXPECT_NE(copy.Storage(), original.Storage());
+
+    SnapshotList moved = std::move(original);
+    EXPECT_EQ(LinesOf(moved), (Lines{"a", "b", "c"}));
+    EXPECT_TRUE(original.empty());  // what a move leaves
+    original.push_back("x");
+    EXPECT_EQ(original.Text(0, 1), "x");
+    EXPECT_EQ(LinesOf(moved), (Lines{"a", "b", "c"}));
+
+    SnapshotList assigned = ListOf({"z"});
+    assigned = std::move(moved);
+    EXPECT_EQ(LinesOf(assigned), (Lines{"a", "b", "c"}));
+    EXPECT_TRUE(moved.empty());  // what a move leaves
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include "calendar/Calendar.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/Mirror.h"
 #include "ui/WindowFont.h"
 #include "ui/about/CalendarClockTexts.h"
 #include "ui/about/ClickFilter.h"
@@ -59,11 +63,54 @@ QPixmap ApplicationIcon() {
     return CommandImage(static_cast<int>(TCommandImage::StartWatch), kIconSide);
 }
 
-// The short name of the day as the windows' language writes it ("Fri" in English).
-QString WeekdayText(double now) {
+// The short name of the day as the windows' language writes it ("Fri" in English); where
+// that is wider than `label` (Arabic writes no shorter names than the whole ones), the
+// narrow name, one letter.
+QString WeekdayText(double now, const QLabel& label) {
     // Monday is day 1 to Qt, Sunday to the calendar.
     const int monday = (SundayWeekday(now) + 5) % 7 + 1;
-    return InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+    const QString name = InterfaceLocale().standaloneDayName(monday, QLocale::ShortFormat);
+    return label.fontMetrics().horizontalAdvance(name) <= label.width()
+               ? name
+               : InterfaceLocale().standaloneDayName(monday, QLocale::NarrowFormat);
+}
+
+// Where a label's text inks, from the top left of its line: QLabel lays the line out so,
+// with the ascent of the tallest face it takes glyphs from.
+QRectF InkOf(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            ink |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+        }
+    }
+    return ink;
+}
+
+// The date and the day in the readout face, as large as it is drawn, or smaller where that
+// would reach into the digits below or past the label's side: the readout face has Latin
+// letters only, and the face Qt takes for Chinese or Japanese is taller.
+void FitAboveTheDigits(QLabel* label, const QString& text, const QFont& readout, int digitsTop) {
+    if (label->text() == text) {
+        return;
+    }
+    QFont font = readout;
+    for (int pixels = readout.pixelSize(); pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        const QRectF ink = InkOf(text, font);
+        if (label->y() + ink.bottom() < digitsTop &&
+            QFontMetrics(font).horizontalAdvance(text) <= label->width()) {
+            break;
+        }
+    }
+    label->setFont(font);
+    label->setText(text);
 }
 
 }  // namespace
@@ -127,6 +174,8 @@ void TfrmAbout::CreateControls() {
     fraClock_ = new TfraClock(this);
     fraClock_->setObjectName(QStringLiteral("fraClock"));
     fraClock_->setGeometry(58, 4, 287, 64);
+    // Right to left, the icon stands at the right and the clock beside it.
+    MirrorChildren(*this);
 }
 
 // The panel of a watch, dressed as a calendar clock.
@@ -194,10 +243,21 @@ void TfrmAbout::SetAlphaBlendValue(int alpha) {
 void TfrmAbout::ShowDate(double now) {
     // Labels and readouts ignore the texts and values they already show, so setting
     // them on every tick of the second costs no repaint.
+    // The day of the year, in digits only, keeps the readout face at its size.
+    const QFont readout = fraClock_->lblLast()->font();
+    const int digitsTop = fraClock_->pnlDigital()->y();
+    // The date is data and reads left to right; isolated, the caption's own direction cannot
+    // turn it ("31-12-2008" among Arabic words). The caption runs the language's way.
+    const QString date = QChar(0x2066) + QString::fromStdString(IsoDateText(now)) + QChar(0x2069);
     //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
-    fraClock_->lblDay()->setText(tr("DATE %1").arg(QString::fromStdString(IsoDateText(now))));
+    const QString caption = tr("DATE %1").arg(date);
+    FitAboveTheDigits(
+        fraClock_->lblDay(),
+        QGuiApplication::isRightToLeft() ? QChar(0x2067) + caption + QChar(0x2069) : caption,
+        readout, digitsTop);
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
-    fraClock_->lblSeq()->setText(WeekdayText(now));
+    FitAboveTheDigits(fraClock_->lblSeq(), WeekdayText(now, *fraClock_->lblSeq()), readout,
+                      digitsTop);
     fraClock_->SSI()->SetValue(IsoWeekNumber(now));
 }
 

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <utility>
 
 #include "font/ReadoutFont.h"
+#include "ui/Mirror.h"
 #include "ui/Tag.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/Glyphs.h"
@@ -17,6 +19,14 @@
 namespace {
 
 constexpr int kFrameWatch = 1;  // the watch a panel stands for until its owner says which
+
+// The face from the start edge, and the buttons after it, as a left-to-right reader sees them.
+constexpr QRect kFacePlace(4, 2, 279, 60);
+constexpr int kButtonTop = 14;
+constexpr int kButtonSide = 32;
+constexpr int kStartLeft = 288;
+constexpr int kStopLeft = 321;
+constexpr int kSnapLeft = 354;
 
 // Each surface takes its own presses only, so an owner's handler on a surface and on
 // the control beneath it never both run for one press.
@@ -42,7 +52,8 @@ QLabel* ReadoutLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alig
 }
 
 TGlyphButton* Button(QWidget* parent, const char* name, int left, const QPixmap& glyph) {
-    auto* button = Place(new TGlyphButton(parent), name, QRect(left, 14, 32, 32));
+    auto* button =
+        Place(new TGlyphButton(parent), name, QRect(left, kButtonTop, kButtonSide, kButtonSide));
     button->SetGlyph(glyph);
     SetTag(button, kFrameWatch);
     return button;
@@ -77,7 +88,10 @@ void TfraClock::CreateControls() {
     setFont(WindowFont());
 
     // Declared order: later controls lie above earlier ones of the same parent.
-    pnlClock_ = Place(new QFrame(this), "pnlClock", QRect(4, 2, 279, 60));
+    pnlClock_ = Place(new QFrame(this), "pnlClock", kFacePlace);
+    // The face reads as a watch does, left to right, in every language: the digits, the
+    // day count and the snapshot times.
+    pnlClock_->setLayoutDirection(Qt::LeftToRight);
     pnlClock_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlClock_->setLineWidth(1);
 
@@ -109,9 +123,9 @@ void TfraClock::CreateControls() {
     SSC_->SetDigitSpacing(6);
     SSC_->SetSegmentColor(clGreen);
 
-    btnStart_ = Button(this, "btnStart", 288, StartGlyph());
-    btnStop_ = Button(this, "btnStop", 321, StopGlyph());
-    btnSnap_ = Button(this, "btnSnap", 354, SnapGlyph());
+    btnStart_ = Button(this, "btnStart", kStartLeft, StartGlyph());
+    btnStop_ = Button(this, "btnStop", kStopLeft, StopGlyph());
+    btnSnap_ = Button(this, "btnSnap", kSnapLeft, SnapGlyph());
 
     lblLast_ = ReadoutLabel(pnlClock_, "lblLast", QRect(196, 4, 79, 19), Qt::AlignRight);
     lblDiff_ = ReadoutLabel(pnlDigital_, "lblDiff", QRect(170, 0, 79, 19), Qt::AlignRight);
@@ -120,6 +134,18 @@ void TfraClock::CreateControls() {
         SetFontColor(label, clGreen);
     }
     SetFontColor(lblSeq_, clTeal);
+}
+
+void TfraClock::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Owners give the panel its width; in a right-to-left language the face sits at the
+    // right and the buttons follow it leftwards, Start nearest.
+    pnlClock_->setGeometry(VisualPlace(*this, kFacePlace));
+    for (const auto& [button, left] :
+         {std::pair{btnStart_, kStartLeft}, std::pair{btnStop_, kStopLeft},
+          std::pair{btnSnap_, kSnapLeft}}) {
+        button->setGeometry(VisualPlace(*this, QRect(left, kButtonTop, kButtonSide, kButtonSide)));
+    }
 }
 
 QString TfraClock::MicrosecondsText() const {

@@ -63,6 +63,9 @@ public:
     void SetStopSnapEnabled(bool enabled) override;
     void SetStartGlyph(TStartGlyph glyph) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void CreateControls();
     void NameStartButton();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,9 +49,16 @@ TFramePacer::TPacedWrites::~TPacedWrites() {
     }
 }
 
-void TFramePacer::Request(QWidget* widget) {
-    if (!waiting_.contains(widget)) {
-        waiting_.append(widget);
+void TFramePacer::Request(QWidget* widget, const QRect& area) {
+    // A write changes what is drawn inside the widget's frame, never the frame, which a
+    // style may draw at some cost.
+    const QRect inside = area.isNull() ? widget->contentsRect() : area & widget->contentsRect();
+    const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                      [widget](const TWaiting& w) { return w.widget == widget; });
+    if (waiting != waiting_.end()) {
+        waiting->area += inside;
+    } else {
+        waiting_.append({widget, inside});
     }
     if (pacedWrites_ > 0 || timer_.isActive()) {
         return;
@@ -71,12 +79,10 @@ void TFramePacer::SetInterval(std::chrono::milliseconds interval) {
 
 void TFramePacer::Flush() {
     sinceFlush_.start();
-    const QList<QPointer<QWidget>> due = std::exchange(waiting_, {});
-    for (const QPointer<QWidget>& widget : due) {
-        if (!widget.isNull()) {
-            // A write changes what is drawn inside the widget's frame, never the frame,
-            // which a style may draw at some cost.
-            widget->update(widget->contentsRect());
+    const QList<TWaiting> due = std::exchange(waiting_, {});
+    for (const TWaiting& waiting : due) {
+        if (!waiting.widget.isNull()) {
+            waiting.widget->update(waiting.area);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <chrono>
 
@@ -33,8 +34,9 @@ public:
 
     static TFramePacer& Shared();
 
-    // Repaint widget at the next frame; asking again before then changes nothing.
-    void Request(QWidget* widget);
+    // Repaint `area` of the widget (inside its frame; all of that when null) at the next
+    // frame. Asking again before then adds to the area.
+    void Request(QWidget* widget, const QRect& area = {});
 
     std::chrono::milliseconds Interval() const;
     void SetInterval(std::chrono::milliseconds interval);
@@ -46,6 +48,10 @@ private:
     QTimer timer_;
     QElapsedTimer sinceFlush_;
     std::chrono::milliseconds frame_;
-    QList<QPointer<QWidget>> waiting_;
+    struct TWaiting {
+        QPointer<QWidget> widget;
+        QRegion area;
+    };
+    QList<TWaiting> waiting_;
     int pacedWrites_ = 0;  // the TPacedWrites alive
 };

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
@@ -88,9 +89,11 @@ void TLedMatrix::SetSpacing(int horizontal, int vertical) {
 }
 
 QRect TLedMatrix::IndicatorRect(int row, int col) const {
-    return {margin_ + col * (indicator_.width() + hSpacing_),
-            margin_ + row * (indicator_.height() + vSpacing_), indicator_.width(),
-            indicator_.height()};
+    // The first column at the start edge: the right one in a right-to-left language.
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              {margin_ + col * (indicator_.width() + hSpacing_),
+                               margin_ + row * (indicator_.height() + vSpacing_),
+                               indicator_.width(), indicator_.height()});
 }
 
 std::optional<TLedMatrix::TCell> TLedMatrix::IndicatorAt(QPoint point) const {
@@ -117,12 +120,14 @@ void TLedMatrix::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TCell next = current_;
+    // The arrows move the way the row runs on screen.
+    const int rightwards = layoutDirection() == Qt::RightToLeft ? -1 : 1;
     switch (event->key()) {
         case Qt::Key_Left:
-            next.col = std::max(0, next.col - 1);
-            break;
         case Qt::Key_Right:
-            next.col = std::min(cols_ - 1, next.col + 1);
+            next.col =
+                std::clamp(next.col + (event->key() == Qt::Key_Right ? rightwards : -rightwards), 0,
+                           cols_ - 1);
             break;
         case Qt::Key_Up:
             next.row = std::max(0, next.row - 1);

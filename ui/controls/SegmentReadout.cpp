@@ -31,8 +31,22 @@ void TSegmentReadout::SetDigitSpacing(int spacing) {
     Change(spacing_, spacing);
 }
 
-void TSegmentReadout::Invalidate() {
-    TFramePacer::Shared().Request(this);
+void TSegmentReadout::Invalidate(const QRect& area) {
+    TFramePacer::Shared().Request(this, area);
+}
+
+void TSegmentReadout::InvalidateChangedCells(std::span<const QRect> cells,
+                                             std::span<const int> before,
+                                             std::span<const int> after) {
+    QRect changed;
+    for (std::size_t i = 0; i < cells.size() && i < before.size() && i < after.size(); ++i) {
+        if (before[i] != after[i]) {
+            changed |= cells[i];
+        }
+    }
+    if (!changed.isNull()) {
+        Invalidate(changed);
+    }
 }
 
 void TSegmentReadout::PaintDigit(QPainter& painter, const QRect& cell, int digit,

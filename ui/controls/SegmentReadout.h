@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <span>
 
 #include "engine/Colors.h"
 
@@ -38,8 +40,12 @@ public:
 protected:
     explicit TSegmentReadout(QWidget* parent);
 
-    // The shown value changed: repaint at the next display frame.
-    void Invalidate();
+    // The shown value changed: repaint at the next display frame, all of it or `area`.
+    void Invalidate(const QRect& area = {});
+    // Repaints the cells whose contents differ between `before` and `after`, one code per
+    // cell as PaintCells draws them: a readout that runs changes a few cells a frame.
+    void InvalidateChangedCells(std::span<const QRect> cells, std::span<const int> before,
+                                std::span<const int> after);
 
     // Stores a setting and repaints, unless it already has that value.
     template <class T>

@@ -6,11 +6,30 @@
 #include "ui/controls/ReadoutLayout.h"
 #include "ui/controls/SegmentShapes.h"
 
+namespace {
+
+// What each cell shows: a digit, or kBlankCell for a colon, which never changes.
+std::array<int, kClockCellCount> CellCodes(double days) {
+    const auto digits = ClockDigits(ReadClock(days));
+    std::array<int, kClockCellCount> codes{};
+    auto digit = digits.begin();
+    for (int i = 0; i < kClockCellCount; ++i) {
+        codes[static_cast<std::size_t>(i)] = IsClockColon(i) ? kBlankCell : *digit++;
+    }
+    return codes;
+}
+
+}  // namespace
+
 TSevenSegmentClock::TSevenSegmentClock(QWidget* parent) : TSegmentReadout(parent) {}
 
 void TSevenSegmentClock::SetTime(double days) {
-    // Exact comparison on purpose: only a bit-identical value is "the value shown".
-    Change(time_, days);
+    // The value is kept as given; the cells show whole seconds, so a write within the
+    // same second repaints nothing.
+    const auto before = CellCodes(time_);
+    time_ = days;
+    InvalidateChangedCells(ClockCells(size(), SegmentMargin(), DigitSpacing()), before,
+                           CellCodes(time_));
 }
 
 QString TSevenSegmentClock::ShownText() const {

@@ -10,7 +10,26 @@
 TSevenSegmentInteger::TSevenSegmentInteger(QWidget* parent) : TSegmentReadout(parent) {}
 
 void TSevenSegmentInteger::SetValue(std::int32_t value) {
-    Change(value_, value);
+    const auto before = CellCodes();
+    value_ = value;
+    InvalidateChangedCells(Cells(), before, CellCodes());
+}
+
+std::vector<QRect> TSevenSegmentInteger::Cells() const {
+    const int signCells = showSign_ ? 1 : 0;
+    return IntegerCells(size(), SegmentMargin(), DigitSpacing(),
+                        std::max(0, digitCount_) + signCells);
+}
+
+// The sign cell first when shown (1 for a minus, 0 for a plus), then the digits.
+std::vector<int> TSevenSegmentInteger::CellCodes() const {
+    std::vector<int> codes;
+    if (showSign_) {
+        codes.push_back(value_ < 0 ? 1 : 0);
+    }
+    const auto digits = IntegerDigits(value_, std::max(0, digitCount_));
+    codes.insert(codes.end(), digits.begin(), digits.end());
+    return codes;
 }
 
 void TSevenSegmentInteger::SetDigitCount(int count) {
@@ -37,8 +56,7 @@ QString TSevenSegmentInteger::ShownText() const {
 void TSevenSegmentInteger::PaintCells(QPainter& painter) const {
     const int digitCells = std::max(0, digitCount_);
     const int signCells = showSign_ ? 1 : 0;
-    const auto cells =
-        IntegerCells(size(), SegmentMargin(), DigitSpacing(), digitCells + signCells);
+    const auto cells = Cells();
     if (cells.empty()) {
         return;
     }

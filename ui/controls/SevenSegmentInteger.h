@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 #include "ui/controls/SegmentReadout.h"
 
@@ -26,6 +28,8 @@ public:
     QString ShownText() const override;
 
 private:
+    std::vector<QRect> Cells() const;
+    std::vector<int> CellCodes() const;
     void PaintCells(QPainter& painter) const override;
 
     std::int32_t value_ = 0;

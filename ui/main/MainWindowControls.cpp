@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "ui/Hint.h"
+#include "ui/Mirror.h"
 #include "ui/Tag.h"
 #include "ui/clock/PanelMouseDown.h"
 #include "ui/clock/ufraClock.h"
@@ -79,6 +80,9 @@ void TfrmMain::CreateControls() {
     lmClocks_->setAccessibleName(tr("Show/Hide Stopwatch"));
     connect(lmClocks_, &TLedMatrix::OnMouseDownIndicator, this,
             [this](int Row, int Col) { lmClocksMouseDownIndicator(Row, Col); });
+    // Right to left, the buttons start at the right edge and the lights follow them.
+    MirrorChildren(*panel2);
+    MirrorChildren(*tbMain_);
 
     //: Caption of the frame around the watches.
     GroupBox1_ = new QGroupBox(tr("Watch Group"), client);
@@ -120,6 +124,7 @@ void TfrmMain::CreateControls() {
     //: Status bar: the label before the window handle, Windows' name for it.
     stbMain_->AddPanel(48, Qt::AlignRight, tr("HWND"));
     stbMain_->AddPanel(140, Qt::AlignLeft);
+    stbMain_->KeepLeftToRight(2);
     stbMain_->SetPanelDescription(0, tr("hint or time of day"));
     stbMain_->SetPanelDescription(2, tr("window handle"));
 }

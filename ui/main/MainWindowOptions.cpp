@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "ui/StatusNotices.h"
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
@@ -138,10 +139,7 @@ void TfrmMain::mnuT2Click(QObject* Sender) {
     ShowRadioChoices();
     if (inEffect != asked) {
         // Said where hints are said, and kept there like one until the next hint.
-        //: %1 is the priority in effect, as Option > Thread Priority names it.
-        DisplayHint(tr("The thread priority could not be changed; the ticks run at %1.")
-                        .arg(FindAction(QString("mnuT%1").arg(TagOfPriority(inEffect)))
-                                 ->text()
-                                 .remove('&')));
+        DisplayHint(StatusNotices::PriorityRefused(
+            FindAction(QString("mnuT%1").arg(TagOfPriority(inEffect)))->text().remove('&')));
     }
 }

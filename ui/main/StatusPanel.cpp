@@ -2,11 +2,13 @@
 
 #include <QPainter>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 #include "ui/Accessibility.h"
 #include "ui/LiveTextAccessible.h"
+#include "ui/StatusNotices.h"
 #include "ui/controls/FramePacer.h"
 
 namespace {
@@ -14,39 +16,64 @@ constexpr int kIndent = 2;
 const QString kEllipsis = QStringLiteral("\u2026");
 
 // A path or web address: a word with a folder separator in it.
-qsizetype LastSeparator(const QString& word) {
+qsizetype LastSeparator(QStringView word) {
     return std::max(word.lastIndexOf(QLatin1Char('/')), word.lastIndexOf(QLatin1Char('\\')));
 }
 
-// The words before a path whole, and of the path its start and its last part (the file),
-// when that much fits; otherwise empty.
+// The words before a path whole, and of the path its file and as many of its first folders
+// as fit, whole; otherwise empty.
 QString KeepLeadAndFile(const QString& text, const QFontMetrics& metrics, int width) {
     const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
     const QString path = text.mid(space + 1);
-    const qsizetype separator = LastSeparator(path);
-    if (separator < 0) {
+    const qsizetype file = LastSeparator(path);
+    if (file < 0) {
         return {};
     }
     const QString lead = text.left(space + 1);
-    const QString file = path.mid(separator);
-    const int room = width - metrics.horizontalAdvance(lead + file);
-    if (room < metrics.horizontalAdvance(kEllipsis)) {
-        return {};
+    const QString tail = kEllipsis + path.mid(file);
+    for (qsizetype kept = LastSeparator(QStringView(path).left(file)); kept >= 0;
+         kept = LastSeparator(QStringView(path).left(kept))) {
+        const QString shown = lead + path.left(kept + 1) + tail;
+        if (metrics.horizontalAdvance(shown) <= width) {
+            return shown;
+        }
     }
-    return lead + metrics.elidedText(path.left(separator), Qt::ElideRight, room) + file;
+    return {};
 }
 
-// As many whole words from the start as fit, where a sentence says what happened, then
-// the ellipsis; empty when not even the first word fits.
+// Of the places where a line may break, a shortened text ends only where a word ends too:
+// so neither a word of a spaced script nor a katakana word is split, nor a CJK mark parted
+// from the text before it.
+bool MayEndAt(const QString& text, qsizetype position) {
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(position);
+    return words.isAtBoundary();
+}
+
+// After a space or a mark such as "、" or ":": a phrase ends there, not only a word.
+bool EndsPhrase(const QString& text, qsizetype position) {
+    const QChar before = text.at(position - 1);
+    return before.isSpace() || before.isPunct();
+}
+
+// As much of the start as fits before the ellipsis, where a sentence says what happened:
+// up to the last phrase that ends in the room, or, in a text without one there (Chinese or
+// Japanese run on), the last word. Just the ellipsis when not even a word fits.
 QString KeepFirstWords(const QString& text, const QFontMetrics& metrics, int width) {
-    QString head;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (metrics.horizontalAdvance(head + word + ' ' + kEllipsis) > width) {
+    qsizetype phrase = 0;
+    qsizetype word = 0;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype end = lines.toNextBoundary(); end > 0 && end < text.size();
+         end = lines.toNextBoundary()) {
+        if (metrics.horizontalAdvance(text.left(end) + kEllipsis) > width) {
             break;
         }
-        head += word + ' ';
+        if (MayEndAt(text, end)) {
+            word = end;
+            phrase = EndsPhrase(text, end) ? end : phrase;
+        }
     }
-    return head.isEmpty() ? QString() : head + kEllipsis;
+    return text.left(phrase > 0 ? phrase : word) + kEllipsis;
 }
 
 }  // namespace
@@ -65,33 +92,80 @@ void StatusPanel::SetText(const QString& text) {
     if (text == text_) {
         return;
     }
+    const QString before = ShownText();
     text_ = text;
-    UpdateToolTip();
-    TFramePacer::Shared().Request(this);
+    const QString shown = ShownText();
+    UpdateToolTip(shown);
+    if (shown != before) {
+        TFramePacer::Shared().Request(this, ChangedArea(before, shown));
+    }
+}
+
+// The clock writes its whole text every frame, though only its last digits change; the
+// rest is left as it is on screen when both texts lie in the same place: as wide, left to
+// right. The area starts a character early (a kerned pair moves its second character) and
+// reaches as far as the glyphs drawn anew overhang their advances.
+QRect StatusPanel::ChangedArea(const QString& before, const QString& after) const {
+    const QFontMetrics metrics = fontMetrics();
+    if (layoutDirection() != Qt::LeftToRight || before.isRightToLeft() || after.isRightToLeft() ||
+        metrics.horizontalAdvance(before) != metrics.horizontalAdvance(after)) {
+        return {};
+    }
+    const qsizetype common =
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+        before.begin();
+    const qsizetype start = std::max<qsizetype>(common - 1, 0);
+    int leftOverhang = 0;
+    int rightOverhang = 0;
+    for (const QString& text : {before, after}) {
+        for (const QChar c : QStringView(text).mid(start)) {
+            leftOverhang = std::max(leftOverhang, -metrics.leftBearing(c));
+            rightOverhang = std::max(rightOverhang, -metrics.rightBearing(c));
+        }
+    }
+    const QRect drawn = metrics.boundingRect(TextRect(), TextFlags(), after);
+    // A pixel more each side for the rounding of fractional glyph positions.
+    const int left = drawn.left() + metrics.horizontalAdvance(after.left(start)) - leftOverhang - 1;
+    const int right = drawn.right() + rightOverhang + 1;
+    return QRect(QPoint(left, contentsRect().top()), QPoint(right, contentsRect().bottom()));
+}
+
+QRect StatusPanel::TextRect() const {
+    return contentsRect().adjusted(kIndent, 0, -kIndent, 0);
+}
+
+int StatusPanel::TextFlags() const {
+    return static_cast<int>(alignment_ | Qt::AlignVCenter);
 }
 
 int StatusPanel::TextWidth() const {
-    return contentsRect().width() - 2 * kIndent;
+    return TextRect().width();
+}
+
+QString StatusPanel::Text() const {
+    return LengthVariants(text_).constFirst();
 }
 
 QString StatusPanel::ShownText() const {
     const QFontMetrics metrics = fontMetrics();
     const int width = TextWidth();
-    if (metrics.horizontalAdvance(text_) <= width) {
-        return text_;
+    const QStringList forms = LengthVariants(text_);
+    for (const QString& form : forms) {
+        if (metrics.horizontalAdvance(form) <= width) {
+            return form;
+        }
     }
-    for (const QString& fitted :
-         {KeepLeadAndFile(text_, metrics, width), KeepFirstWords(text_, metrics, width)}) {
-        if (!fitted.isEmpty()) {
+    for (const QString& form : forms) {
+        if (const QString fitted = KeepLeadAndFile(form, metrics, width); !fitted.isEmpty()) {
             return fitted;
         }
     }
-    return metrics.elidedText(text_, Qt::ElideMiddle, width);
+    return KeepFirstWords(forms.constLast(), metrics, width);
 }
 
-void StatusPanel::UpdateToolTip() {
+void StatusPanel::UpdateToolTip(const QString& shown) {
     // Only a text that does not fit needs one; the clock's never has it.
-    const QString whole = ShownText() == text_ ? QString() : text_;
+    const QString whole = shown == Text() ? QString() : Text();
     if (toolTip() != whole) {
         setToolTip(whole);
     }
@@ -99,7 +173,7 @@ void StatusPanel::UpdateToolTip() {
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    UpdateToolTip();
+    UpdateToolTip(ShownText());
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
@@ -109,6 +183,8 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
         QFrame::paintEvent(event);
     }
     QPainter painter(this);
-    painter.drawText(contentsRect().adjusted(kIndent, 0, -kIndent, 0),
-                     static_cast<int>(alignment_ | Qt::AlignVCenter), ShownText());
+    // A painter starts in the application's direction, not the panel's: the handle's panel
+    // keeps left to right.
+    painter.setLayoutDirection(layoutDirection());
+    painter.drawText(TextRect(), TextFlags(), ShownText());
 }

@@ -5,8 +5,9 @@
 
 // One sunken text panel of the status bar. The live clock writes panel 0 up to a
 // thousand times a second; the panel keeps every text written but repaints at most
-// once per display frame. A text longer than the panel shows as much as fits, and whole
-// in the panel's tooltip and to screen readers.
+// once per display frame. A text may carry shorter forms of itself (see StatusNotices.h);
+// one longer than the panel in all its forms shows as much as fits, cut where a word ends,
+// and whole in the panel's tooltip and to screen readers.
 class StatusPanel final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatusPanel)
@@ -14,12 +15,13 @@ class StatusPanel final : public QFrame {
 public:
     StatusPanel(Qt::Alignment alignment, const QString& text, QWidget* parent);
 
-    QString Text() const { return text_; }
+    // The whole text, without its shorter forms.
+    QString Text() const;
     void SetText(const QString& text);
-    // What the panel shows of its text: all of it, or, when that is too wide, as much as
-    // fits of what matters. A path or address at its end loses its middle, so that the words
-    // before it and its file stay whole; a sentence keeps its first words, which say what
-    // happened.
+    // What the panel shows of its text: all of it, or its longest shorter form that fits, or,
+    // when none does, as much as fits of what matters. A path or address at its end loses
+    // folders from its middle, so that the words before it and its file stay whole; a
+    // sentence keeps its first words, which say what happened.
     QString ShownText() const;
     Qt::Alignment alignment() const { return alignment_; }
 
@@ -28,8 +30,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect TextRect() const;
+    int TextFlags() const;
     int TextWidth() const;
-    void UpdateToolTip();
+    QRect ChangedArea(const QString& before, const QString& after) const;
+    void UpdateToolTip(const QString& shown);
 
     Qt::Alignment alignment_;
     QString text_;

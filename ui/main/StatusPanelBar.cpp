@@ -1,5 +1,6 @@
 #include "ui/main/StatusPanelBar.h"
 
+#include "ui/Mirror.h"
 #include "ui/main/StatusPanel.h"
 
 namespace {
@@ -39,6 +40,10 @@ void StatusPanelBar::SetPanelDescription(int index, const QString& description) 
     panels_.at(index)->setAccessibleDescription(description);
 }
 
+void StatusPanelBar::KeepLeftToRight(int index) {
+    panels_.at(index)->setLayoutDirection(Qt::LeftToRight);
+}
+
 void StatusPanelBar::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     Place();
@@ -47,7 +52,7 @@ void StatusPanelBar::resizeEvent(QResizeEvent* event) {
 void StatusPanelBar::Place() {
     int left = 0;
     for (qsizetype i = 0; i < panels_.size(); ++i) {
-        panels_[i]->setGeometry(left, 0, widths_[i], height());
+        panels_[i]->setGeometry(VisualPlace(*this, QRect(left, 0, widths_[i], height())));
         left += widths_[i];
     }
 }

@@ -5,7 +5,8 @@
 
 class StatusPanel;
 
-// A status bar of fixed-width text panels, left to right, 19 px high.
+// A status bar of fixed-width text panels from the start edge (the right one in a
+// right-to-left language), 19 px high.
 class StatusPanelBar final : public QFrame {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatusPanelBar)
@@ -21,6 +22,8 @@ public:
     void SetPanelText(int index, const QString& text);
     // What the panel is for, told to screen readers along with its text.
     void SetPanelDescription(int index, const QString& description);
+    // A panel whose text reads left to right in every language, as a window handle does.
+    void KeepLeftToRight(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -11,6 +11,8 @@
 
 #include "platform/InstallLayout.h"
 
+#include "ui/Mirror.h"
+#include "ui/StatusNotices.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/main/StatusPanelBar.h"
@@ -50,12 +52,14 @@ void TfrmMain::ArrangeWatches() {
     }
     const bool toolbar = !tbMain_->isHidden();
     const bool statusbar = !stbMain_->isHidden();
-    GroupBox1_->setGeometry(4, toolbar ? kGroupBoxTopWithToolbar : kGroupBoxTopWithoutToolbar,
-                            kGroupBoxWidth, visible * kPanelSize.height() + kGroupBoxFrame);
     const int clientHeight = visible * kPanelSize.height() + kClientBaseHeight +
                              (toolbar ? kToolbarHeight : 0) + (statusbar ? kStatusBarHeight : 0);
+    QWidget& client = *clientScroll_->widget();
+    client.setFixedSize(kClientWidth, clientHeight);
+    GroupBox1_->setGeometry(
+        VisualPlace(client, QRect(4, toolbar ? kGroupBoxTopWithToolbar : kGroupBoxTopWithoutToolbar,
+                                  kGroupBoxWidth, visible * kPanelSize.height() + kGroupBoxFrame)));
     stbMain_->move(0, clientHeight - kStatusBarHeight);
-    clientScroll_->widget()->setFixedSize(kClientWidth, clientHeight);
     FitToScreen(clientHeight);
 }
 
@@ -108,8 +112,7 @@ void TfrmMain::OpenPage(const char* path) {
             }
             // Otherwise nothing would show at all: the hint panel says where the
             // page is, to open by hand. It stays until the next hint.
-            window->DisplayHint(
-                "|" + tr("No program could open %1")
-                          .arg(page.isLocalFile() ? page.toLocalFile() : page.toString()));
+            const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+            window->DisplayHint("|" + StatusNotices::NoProgramOpens(where));
         });
 }

@@ -1,20 +1,18 @@
 #include "ui/scripting/ScriptingNotice.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 
 #include "platform/ScriptingBus.h"
 #include "ui/HintPanel.h"
+#include "ui/StatusNotices.h"
 #include "ui/scripting/ScriptingService.h"
 
 void PublishScripting(ScriptingService& service, IHintPanel& hints) {
     if (const QString failure = service.Publish(); !failure.isEmpty()) {
         std::fprintf(stderr, "Stopwatch: %s; running without the D-Bus service\n",
                      qPrintable(failure));
-        hints.DisplayHint(QCoreApplication::translate(
-            "TfrmMain",
-            "This Stopwatch is not on the session bus: scripts can send it command codes only."));
+        hints.DisplayHint(StatusNotices::NotOnTheSessionBus());
         return;
     }
     if (service.HoldsName()) {
@@ -24,8 +22,7 @@ void PublishScripting(ScriptingService& service, IHintPanel& hints) {
                  "Stopwatch: another Stopwatch holds the name %s on the session bus; this one "
                  "takes it over when that one quits\n",
                  ScriptingBus::kServiceName);
-    const QString waiting = QCoreApplication::translate(
-        "TfrmMain", "Scripts reach the other Stopwatch until it quits.");
+    const QString waiting = StatusNotices::OtherInstanceHoldsTheBus();
     hints.DisplayHint(waiting);
     QObject::connect(&service, &ScriptingService::NameTaken, &service, [&hints, waiting] {
         // Unless a later hint has replaced it already, the notice would now mislead.

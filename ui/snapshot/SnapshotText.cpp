@@ -2,6 +2,8 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "snapshot/SnapshotList.h"
 #include "ui/snapshot/Utf16Units.h"
@@ -20,12 +22,16 @@ bool PartsFields(QChar c) {
 
 }  // namespace
 
-void SnapshotText::Show(const SnapshotList& lines) {
-    if (&lines != lines_ || lines.size() < shown_) {
+bool SnapshotText::Show(const SnapshotList& lines) {
+    const bool kept =
+        &lines == lines_ && lines.size() >= shown_ && storage_.lock() == lines.Storage();
+    if (!kept) {
         anchor_ = cursor_ = Position{};
     }
     lines_ = &lines;
+    storage_ = lines.Storage();
     shown_ = lines.size();
+    return kept;
 }
 
 void SnapshotText::Clear() {
@@ -71,6 +77,16 @@ QString SnapshotText::SelectedText() const {
 
 std::string_view SnapshotText::SelectedBytes() const {
     return StoredBetween(anchor_, cursor_);
+}
+
+TSharedText SnapshotText::SelectedShared() const {
+    const std::string_view bytes = SelectedBytes();
+    if (bytes.empty()) {
+        return {};
+    }
+    std::shared_ptr<const std::string> storage = lines_->Storage();
+    const auto from = static_cast<std::size_t>(bytes.data() - storage->data());
+    return {std::move(storage), from, from + bytes.size()};
 }
 
 QString SnapshotText::TextBetween(Position from, Position to) const {

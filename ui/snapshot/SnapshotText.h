@@ -3,8 +3,12 @@
 #include <QString>
 #include <compare>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/window/SharedClipboardText.h"
 
 class SnapshotList;
 
@@ -20,9 +24,10 @@ public:
         auto operator<=>(const Position&) const = default;
     };
 
-    // Shows the lines `lines` holds now; it must outlive this. A list that is another
-    // one, or shorter than before, drops the selection.
-    void Show(const SnapshotList& lines);
+    // Shows the lines `lines` holds now; it must outlive this. Returns whether the lines
+    // shown before stay as they were, with any new ones after them. A list that is another
+    // one, or shorter than before, or cleared since, drops the selection.
+    bool Show(const SnapshotList& lines);
     void Clear();
 
     std::size_t LineCount() const;
@@ -35,8 +40,11 @@ public:
     void Select(Position anchor, Position cursor);
     void SelectAll();
     QString SelectedText() const;
-    // The stored bytes of the selection, as the clipboard takes them.
+    // The stored bytes of the selection.
     std::string_view SelectedBytes() const;
+    // The same, held in the list's storage as the clipboard takes them: they stay as they
+    // are when the list grows or is cleared.
+    TSharedText SelectedShared() const;
     QString TextBetween(Position from, Position to) const;
 
     // Positions as offsets into PlainText().
@@ -51,6 +59,8 @@ private:
     std::string_view StoredBetween(Position from, Position to) const;
 
     const SnapshotList* lines_ = nullptr;
+    // The list's storage when shown: a clear gives the list a new one.
+    std::weak_ptr<const std::string> storage_;
     std::size_t shown_ = 0;
     Position anchor_;
     Position cursor_;

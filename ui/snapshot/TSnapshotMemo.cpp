@@ -5,16 +5,18 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleHints>
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "ui/Accessibility.h"
+#include "ui/snapshot/StoredTextMime.h"
 #include "ui/snapshot/TSnapshotMemoAccessible.h"
 #include "ui/snapshot/WrappedRows.h"
 
@@ -33,6 +35,9 @@ QAccessibleInterface* AccessibleMemo(const QString& /*className*/, QObject* obje
 TSnapshotMemo::TSnapshotMemo(QWidget* parent) : QAbstractScrollArea(parent) {
     // Assistive tools read the lists through an interface of their own.
     EnsureAccessibleFactory(AccessibleMemo);
+    // The lines are the same bytes in every language and read left to right, with the
+    // scroll bars where a left-to-right text has them.
+    setLayoutDirection(Qt::LeftToRight);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -48,9 +53,32 @@ void TSnapshotMemo::MakeReadOnly() {
 }
 
 void TSnapshotMemo::ShowLines(const SnapshotList& lines) {
-    text_.Show(lines);
+    const std::size_t shown = text_.LineCount();
+    const bool kept = text_.Show(lines);
     UpdateScrollRange(true);
-    viewport()->update();
+    if (kept) {
+        UpdateLinesFrom(shown);
+    } else {
+        viewport()->update();
+    }
+}
+
+// A refresh that only adds lines draws them alone: the box sends its pixels to the X
+// server over the connection, a whole list's worth per snapshot otherwise.
+void TSnapshotMemo::UpdateLinesFrom(std::size_t line) {
+    const auto first = static_cast<std::size_t>(verticalScrollBar()->value());
+    if (line < first) {
+        viewport()->update();
+        return;
+    }
+    const WrappedRows rows = Rows();
+    int y = 0;
+    for (std::size_t n = first; n < line && y < viewport()->height(); ++n) {
+        y += static_cast<int>(rows.RowsOf(LineLength(n))) * RowHeight();
+    }
+    if (y < viewport()->height()) {
+        viewport()->update(0, y, viewport()->width(), viewport()->height() - y);
+    }
 }
 
 void TSnapshotMemo::ClearLines() {
@@ -69,16 +97,13 @@ void TSnapshotMemo::copy() const {
 }
 
 void TSnapshotMemo::CopyTo(QClipboard::Mode mode) const {
-    const std::string_view text = text_.SelectedBytes();
-    if (text.empty()) {
+    TSharedText text = text_.SelectedShared();
+    if (text.size() == 0) {
         return;
     }
-    // The stored UTF-8 as it is, copied once: the clipboard hands it out unconverted,
-    // where a QString would take twice the memory and a conversion each way.
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/plain"),
-                  QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    QGuiApplication::clipboard()->setMimeData(data, mode);
+    // The stored UTF-8 as it is, not copied: the clipboard hands it out unconverted, where
+    // a QString would take twice the memory and a conversion each way.
+    QGuiApplication::clipboard()->setMimeData(new TStoredTextMime(std::move(text)), mode);
 }
 
 void TSnapshotMemo::Select(Position anchor, Position cursor) {
@@ -114,6 +139,8 @@ QRect TSnapshotMemo::CharacterRect(std::size_t line, qsizetype column) const {
 
 void TSnapshotMemo::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
+    // A painter starts in the application's direction, not the widget's.
+    painter.setLayoutDirection(layoutDirection());
     painter.setPen(palette().color(QPalette::Text));
     const Position from = text_.Clamped(std::min(text_.Anchor(), text_.Cursor()));
     const Position to = text_.Clamped(std::max(text_.Anchor(), text_.Cursor()));
@@ -252,8 +279,24 @@ void TSnapshotMemo::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void TSnapshotMemo::scrollContentsBy(int /*dx*/, int /*dy*/) {
-    viewport()->update();
+void TSnapshotMemo::scrollContentsBy(int /*dx*/, int dy) {
+    // The scroll bar counts lines; the rows that stay in view move, as pixels, by the
+    // height of the lines scrolled past, and only the rows that come into view are drawn.
+    const auto top = static_cast<std::size_t>(verticalScrollBar()->value());
+    const auto lines = static_cast<std::size_t>(std::abs(dy));
+    const std::size_t from = dy < 0 ? top - lines : top;
+    const std::size_t to = from + lines;
+    const WrappedRows rows = Rows();
+    int pixels = 0;
+    for (std::size_t n = from; n < to && n < text_.LineCount() && pixels < viewport()->height();
+         ++n) {
+        pixels += static_cast<int>(rows.RowsOf(LineLength(n))) * RowHeight();
+    }
+    if (dy == 0 || pixels >= viewport()->height()) {
+        viewport()->update();
+    } else {
+        viewport()->scroll(0, dy < 0 ? -pixels : pixels);
+    }
 }
 
 WrappedRows TSnapshotMemo::Rows() const {

@@ -72,6 +72,7 @@ private:
     int RowHeight() const;
     qsizetype LineLength(std::size_t line) const;
     void UpdateScrollRange(bool toBottom);
+    void UpdateLinesFrom(std::size_t line);
     void DrawRow(class QPainter& painter, const QString& row, int y, qsizetype selectedFrom,
                  qsizetype selectedTo) const;
 

@@ -1,4 +1,5 @@
 #include "ui/snapshot/ufrmSnapshot.h"
+#include "ui/Mirror.h"
 #include "ui/WindowFont.h"
 
 #include <QApplication>
@@ -118,6 +119,7 @@ QPushButton* TfrmSnapshot::AddButton(const char* name, const QString& caption, i
     auto* button = new QPushButton(caption, Panel1_);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(left, kButtonTop, kButtonWidth, kButtonHeight);
+    buttonLefts_.emplace_back(button, left);
     return button;
 }
 
@@ -233,15 +235,20 @@ bool TfrmSnapshot::eventFilter(QObject* watched, QEvent* event) {
         return FormKeyPress(static_cast<const QKeyEvent&>(*event));
     }
     if (watched == Panel1_ && event->type() == QEvent::Resize) {
-        KeepButtonsAtRightEdge();
+        PlaceButtons();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmSnapshot::KeepButtonsAtRightEdge() {
+void TfrmSnapshot::PlaceButtons() {
+    // OK and Cancel keep their distance to the end edge that they have at the design size;
+    // right to left, every button takes the mirror spot.
     const int shift = Panel1_->width() - kDesignPanelWidth;
-    btnOK_->move(kOKLeft + shift, kButtonTop);
-    btnCancel_->move(kCancelLeft + shift, kButtonTop);
+    for (const auto& [button, left] : buttonLefts_) {
+        const int placed = left >= kOKLeft ? left + shift : left;
+        button->setGeometry(
+            VisualPlace(*Panel1_, QRect(placed, kButtonTop, kButtonWidth, kButtonHeight)));
+    }
 }
 
 void TfrmSnapshot::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <utility>
 #include <vector>
 
 class ICommandRunner;
@@ -55,7 +56,8 @@ private:
     void FormCreate();
     bool FormKeyPress(const QKeyEvent& key) const;
     QPushButton* AddButton(const char* name, const QString& caption, int left);
-    void KeepButtonsAtRightEdge();
+    // The buttons at their spots from the start edge; OK and Cancel at the end edge.
+    void PlaceButtons();
     void Refresh(int watch);
 
     const ISnapshotStore& store_;
@@ -65,6 +67,8 @@ private:
     std::vector<TSnapshotMemo*> memos_;  // memW1 .. memW8
     QWidget* Panel1_ = nullptr;
     QPushButton* btnSave_ = nullptr;
+    // Each button of Panel1 with its left at the design size.
+    std::vector<std::pair<QPushButton*, int>> buttonLefts_;
     QPushButton* btnOK_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
     bool centred_ = false;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/EventCounter.h"
+#include "support/PaintedRegions.h"
 #include "ui/controls/FramePacer.h"
 #include "ui/controls/QtColor.h"
 #include "ui/controls/ReadoutDigits.h"
@@ -87,6 +88,8 @@ private slots:
     void segmentColours_data();
     void segmentColours();
     void unchangedWritesDoNotRepaint();
+    void aWriteRepaintsTheCellsItChangesAlone_data();
+    void aWriteRepaintsTheCellsItChangesAlone();
     void manyWritesInOneFramePaintOnceWithTheLastValue();
     void steadyWritesRepaintAtMostOncePerFrame();
     void aTickPassRepaintsInTheNextTurn();
@@ -238,6 +241,66 @@ void TestReadouts::unchangedWritesDoNotRepaint() {
 
     clock.SetTime(0.25);
     QTRY_COMPARE(counter.count, 1);
+}
+
+// A running watch writes its readouts every frame, and most of their cells stay as they
+// were: only the changed ones are repainted, and what the readout shows is whole all the same.
+void TestReadouts::aWriteRepaintsTheCellsItChangesAlone_data() {
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<double>("from");  // seconds on the clock, the value on the signed readout
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QList<int>>("cells");  // the changed ones; the sign is cell 0
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("last digit") << false << 1'000'000.0 << 1'000'001.0 << QList<int>{7}
+                                << "+1000001";
+    QTest::newRow("carry") << false << 1'000'099.0 << 1'000'100.0 << QList<int>{5, 6, 7}
+                           << "+1000100";
+    QTest::newRow("sign alone") << false << 5.0 << -5.0 << QList<int>{0} << "-      5";
+    QTest::newRow("a blank cell lit")
+        << false << 99.0 << 100.0 << QList<int>{5, 6, 7} << "+    100";
+    QTest::newRow("within a second") << true << 1.2 << 1.7 << QList<int>{} << "00:00:01";
+    QTest::newRow("a second") << true << 1.0 << 2.0 << QList<int>{7} << "00:00:02";
+    QTest::newRow("a minute") << true << 59.0 << 60.0 << QList<int>{4, 6, 7} << "00:01:00";
+    QTest::newRow("ten hours") << true << 35'999.0 << 36'000.0 << QList<int>{0, 1, 3, 4, 6, 7}
+                               << "10:00:00";
+}
+
+void TestReadouts::aWriteRepaintsTheCellsItChangesAlone() {
+    QFETCH(bool, clock);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, shown);
+    TFramePacer::Shared().SetInterval(10ms);
+    TSevenSegmentClock time;
+    MakePanelClock(time);
+    TSevenSegmentInteger value;
+    value.resize(100, 20);
+    value.SetDigitCount(7);
+    value.SetShowSign(true);
+    TSegmentReadout& readout = clock ? static_cast<TSegmentReadout&>(time) : value;
+    const auto write = [&](double v) {
+        clock ? time.SetTime(v / 86400.0) : value.SetValue(static_cast<std::int32_t>(v));
+    };
+    write(from);
+    readout.show();
+    FrameMark mark;
+    QVERIFY(QTest::qWaitForWindowExposed(&readout) && mark.Exposed());
+    QVERIFY(mark.Painted());
+    PaintedRegions painted(&readout);
+
+    write(to);
+    QVERIFY(mark.Painted());
+
+    QRect changed;
+    for (const int cell : cells) {
+        changed |= clock ? ClockCells(time.size(), 0, 6)[static_cast<std::size_t>(cell)]
+                         : IntegerCells(value.size(), 0, 0, 8)[static_cast<std::size_t>(cell)];
+    }
+    QCOMPARE(painted.regions, changed.isNull() ? QList<QRegion>{} : QList<QRegion>{changed});
+    const QImage screen = OnScreen(readout);
+    QCOMPARE(clock ? ReadClock(screen, time) : ReadInteger(screen, value), shown);
+    QCOMPARE(screen, Grab(readout));
 }
 
 void TestReadouts::manyWritesInOneFramePaintOnceWithTheLastValue() {

@@ -1,8 +1,11 @@
 // The windows in every shipped language: the language is chosen from the desktop's list,
 // every text comes from that language's catalogue, every text fits its fixed-size control,
-// and a picture of each window is saved per language.
+// every status notice reads whole or shortened at a word, the windows mirror where the
+// language runs right to left while readouts and data do not, and a picture of each window
+// is saved per language.
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
@@ -11,24 +14,38 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <functional>
 #include <utility>
+#include <vector>
 
+#include "engine/CommandTable.h"
 #include "engine/tick/TThreadTimers.h"
 #include "font/ReadoutFont.h"
+#include "platform/GlobalKey.h"
 #include "platform/LocalClock.h"
 #include "support/Child.h"
 #include "support/MainWindowRig.h"
 #include "ui/Hint.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/StatusNotices.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/LedMatrix.h"
+#include "ui/controls/SevenSegmentInteger.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/StatusPanelBar.h"
+#include "ui/snapshot/TSnapshotMemo.h"
 #include "ui/snapshot/ufrmSnapshot.h"
 
 namespace {
@@ -42,6 +59,13 @@ struct Windows {
     TfrmSnapshot& viewer = rig.app.Viewer();
     TfrmAbout& about = rig.app.About();
     Windows() { rig.app.ttTimers().SetEnabled(Application::kClockSource, false); }
+    // All three on screen.
+    bool Show() {
+        rig.frmMain.show();
+        viewer.show();
+        about.show();
+        return QTest::qWaitForWindowExposed(&rig.frmMain) && QTest::qWaitForWindowExposed(&about);
+    }
 };
 
 // One text a user reads, where it is, and under which catalogue context it is written.
@@ -86,6 +110,72 @@ QList<Shown> ShownTexts(Windows& w) {
     return shown;
 }
 
+// A notice the status panel gives, made as the program makes it. A sentence without data
+// must read whole or in its shorter form; one that lists keys or names a path may be cut.
+struct Notice {
+    QString what;
+    QString text;
+    bool sentence;
+};
+
+// Every notice, with the longest data the program gives it: all desktop keys, each priority.
+QList<Notice> Notices(Windows& w) {
+    QStringList keys;
+    QStringList changes;
+    for (const TCommandCall& call : KeyedCommands()) {
+        keys << QString::fromStdString(GlobalKeyName(*CommandKey(*call.row, call.watch)));
+        changes << keys.last() + QStringLiteral(" \u2192 Super+") + QString::number(keys.size());
+    }
+    const int count = static_cast<int>(keys.size());
+    QList<Notice> notices{
+        {"not on the bus", StatusNotices::NotOnTheSessionBus(), true},
+        {"other holds the bus", StatusNotices::OtherInstanceHoldsTheBus(), true},
+        {"Wayland", StatusNotices::KeysOnlyFromX11Apps(), true},
+        {"keys bound", StatusNotices::DesktopKeysBound(count, count), true},
+        {"keys in use", StatusNotices::KeysInUseElsewhere(keys), false},
+        {"a key in use, Wayland",
+         StatusNotices::Joined({StatusNotices::KeysInUseElsewhere(keys.mid(0, 1)),
+                                StatusNotices::KeysOnlyFromX11Apps()}),
+         false},
+        {"keys changed, refused",
+         StatusNotices::Joined({StatusNotices::DesktopKeysBound(count - 1, count),
+                                StatusNotices::KeysChanged(changes.mid(1)),
+                                StatusNotices::KeysNotBound(keys.mid(0, 1))}),
+         false},
+    };
+    for (const QAction* action :
+         w.rig.frmMain.findChildren<QAction*>(QRegularExpression(QStringLiteral("^mnuT\\d$")))) {
+        notices.append({action->objectName(),
+                        StatusNotices::PriorityRefused(action->text().remove('&')), true});
+    }
+    // The pages the Help menu opens, when no program opens them: the program's own notice.
+    w.rig.pagesOpen = false;
+    for (const char* item : {"HelpOnline1", "VisitHomeofStopWatch1"}) {
+        w.rig.frmMain.FindMenuItem(QLatin1String(item))->trigger();
+        notices.append({item, w.rig.frmMain.CurrentHint().mid(1), false});
+    }
+    return notices;
+}
+
+// Whether `shown` is `whole` shortened at words: a start and perhaps an end of it, each
+// whole words, around an ellipsis.
+bool CutAtWords(const QString& shown, const QString& whole) {
+    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+    if (ellipsis <= 0) {
+        return false;
+    }
+    const QString head = shown.left(ellipsis);
+    const QString tail = shown.mid(ellipsis + 1);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, whole);
+    const auto atWord = [&words](qsizetype position) {
+        words.setPosition(position);
+        return words.isAtBoundary();
+    };
+    return whole.startsWith(head) && whole.endsWith(tail) &&
+           head.size() + tail.size() < whole.size() && atWord(head.size()) &&
+           atWord(whole.size() - tail.size());
+}
+
 // Texts told apart for the translator where the same English means two things.
 const char* const kDisambiguations[] = {"", "refresh rate", "thread priority"};
 
@@ -112,6 +202,28 @@ QStringList Translations(const QTranslator& catalogue, const Shown& english) {
     return found;
 }
 
+// The text without the marks that set the direction of its parts (U+2066 to U+2069).
+QString WithoutDirectionMarks(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+}
+
+// Where each character of a label's text is drawn, left to right on screen: the text laid out
+// in the label's direction, as the label draws it.
+std::vector<qreal> DrawnPlaces(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setTextDirection(label.layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> places;
+    for (qsizetype i = 0; i < label.text().size(); ++i) {
+        places.push_back(line.cursorToX(static_cast<int>(i)));
+    }
+    return places;
+}
+
 QString WithoutMnemonic(QString text) {
     // "表示(&V)" shows "表示(V)"; "&Start" shows "Start".
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
@@ -136,6 +248,19 @@ const QHash<QString, QString> kKeyboardLetters{
     {QStringLiteral("pt_BR"), QStringLiteral("ç")},
     {QStringLiteral("ru"), QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")},
 };
+
+// Where a picture of a control holds anything but its background colour.
+QRect InkRect(const QImage& picture, QColor background) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).rgb() != background.rgb()) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
 
 // What a push button's frame and padding take from its width.
 constexpr int kButtonPadding = 8;
@@ -172,6 +297,11 @@ private slots:
         QTest::newRow("Traditional Chinese, then Japanese")
             << QStringList{"zh-TW", "ja-JP"} << "ja";
         QTest::newRow("Dutch, then French") << QStringList{"nl-NL", "fr-FR"} << "fr";
+        QTest::newRow("Russian of Ukraine") << QStringList{"ru-UA"} << "ru";
+        QTest::newRow("Korean") << QStringList{"ko-KR"} << "ko";
+        QTest::newRow("Arabic of Egypt") << QStringList{"ar-EG", "en-US"} << "ar";
+        QTest::newRow("Hebrew") << QStringList{"he-IL"} << "he";
+        QTest::newRow("Persian, then Hebrew") << QStringList{"fa-IR", "he"} << "he";
         QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "";
         QTest::newRow("C, then Polish") << QStringList{"C", "pl-PL"} << "pl";
         QTest::newRow("only C") << QStringList{"C"} << "";
@@ -214,10 +344,12 @@ private slots:
         // Qt's own catalogue answers for the standard buttons of the quit question.
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"));
         // The About box writes the date's caption and the day as the language does.
-        QCOMPARE(windows.about.fraClock()->lblDay()->text(),
+        QCOMPARE(WithoutDirectionMarks(windows.about.fraClock()->lblDay()->text()),
                  catalogue.translate("TfrmAbout", "DATE %1").arg("2008-12-31"));
-        QCOMPARE(windows.about.fraClock()->lblSeq()->text(),
-                 QLocale(language).standaloneDayName(3, QLocale::ShortFormat));
+        // Its short name, or the narrow one where the short one is too wide.
+        QVERIFY(QStringList({QLocale(language).standaloneDayName(3, QLocale::ShortFormat),
+                             QLocale(language).standaloneDayName(3, QLocale::NarrowFormat)})
+                    .contains(windows.about.fraClock()->lblSeq()->text()));
         // A watch's day counter: the panel's first text, and the one the engine has it write.
         TfraClock* panel = Child<TfraClock>(windows.rig.frmMain, "pnlWatch1");
         QCOMPARE(panel->lblDay()->text(), catalogue.translate("TfraClock", "%1 Day").arg("0000"));
@@ -292,20 +424,13 @@ private slots:
     }
 
     // Every text within its control, at the windows' font: in English and in each language.
-    void textsFitTheirControls_data() {
-        LanguageRows();
-        QTest::newRow("en") << QString("en");
-    }
+    void textsFitTheirControls_data() { LanguageRowsAndEnglish(); }
     void textsFitTheirControls() {
         QFETCH(QString, language);
         InstallLanguage({QString(language).replace('_', '-')});
         Windows windows;
         TfrmMain& main = windows.rig.frmMain;
-        main.show();
-        windows.viewer.show();
-        windows.about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.about));
+        QVERIFY(windows.Show());
 
         // The menu bar holds its menus on one row within the window's fixed width.
         QMenuBar* bar = main.menuBar();
@@ -371,16 +496,38 @@ private slots:
         QVERIFY2(info->document()->documentLayout()->documentSize().height() <=
                      info->viewport()->height(),
                  qPrintable(info->toPlainText()));
-        const QLabel* date = windows.about.fraClock()->lblDay();
+        QLabel* date = windows.about.fraClock()->lblDay();
         QVERIFY2(Widest(date->fontMetrics(), {date->text()}) <= date->width(),
                  qPrintable(date->text()));
+        // Each day of a week as the About box shows it: within the label, and told apart.
+        QLabel* weekday = windows.about.fraClock()->lblSeq();
         QStringList days;
-        for (int day = 1; day <= 7; ++day) {
-            days << InterfaceLocale().standaloneDayName(day, QLocale::ShortFormat);
+        for (int day = 0; day < 7; ++day) {
+            windows.about.ShowDate(kLongDate + day);
+            days << weekday->text();
         }
-        const QLabel* weekday = windows.about.fraClock()->lblSeq();
         QVERIFY2(Widest(weekday->fontMetrics(), days) <= weekday->width(),
                  qPrintable(days.join(' ')));
+        QCOMPARE(QSet<QString>(days.begin(), days.end()).size(), 7);
+        windows.about.ShowDate(kLongDate);
+
+        // The date and the day inked above the digits and inside the box.
+        const QWidget* digits = windows.about.fraClock()->pnlDigital();
+        const QRect digitsRect(digits->mapTo(&windows.about, QPoint(0, 0)), digits->size());
+        for (QLabel* label : {date, weekday}) {
+            const QRect ink = InkRect(label->grab().toImage(),
+                                      label->parentWidget()->palette().color(QPalette::Window))
+                                  .translated(label->mapTo(&windows.about, QPoint(0, 0)));
+            QVERIFY2(
+                !ink.isEmpty() && !ink.intersects(digitsRect) && windows.about.rect().contains(ink),
+                qPrintable(QStringLiteral("%1 inks %2,%3 to %4,%5; the digits from y %6")
+                               .arg(label->text())
+                               .arg(ink.left())
+                               .arg(ink.top())
+                               .arg(ink.right())
+                               .arg(ink.bottom())
+                               .arg(digitsRect.top())));
+        }
         // A watch's day counter, before and after a run has reached a day.
         const QLabel* day = Child<TfraClock>(main, "pnlWatch1")->lblDay();
         const QStringList dayTexts{TfraClock::tr("%1 Day").arg("0000"),
@@ -398,12 +545,125 @@ private slots:
         menu->hide();
     }
 
+    // Each status notice at panel 0's width: whole, or its shorter form whole, or, for one
+    // that carries data, cut where words end; the tooltip and a screen reader have it whole.
+    void statusNoticesReadWhole_data() { LanguageRowsAndEnglish(); }
+    void statusNoticesReadWhole() {
+        QFETCH(QString, language);
+        InstallLanguage({QString(language).replace('_', '-')});
+        Windows windows;
+        TfrmMain& main = windows.rig.frmMain;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* panel = Child<StatusPanelBar>(main, "stbMain")
+                          ->findChild<StatusPanel*>(QStringLiteral("stbMainPanel0"));
+        const int room = panel->contentsRect().width() - 2 * 2;  // less the text's indents
+        const QFontMetrics metrics = panel->fontMetrics();
+        QString widest;
+        int widestAdvance = 0;
+        for (const Notice& notice : Notices(windows)) {
+            main.DisplayHint(QLatin1Char('|') + notice.text);
+            const QStringList forms = LengthVariants(notice.text);
+            const QString shown = panel->ShownText();
+            const QString report = QStringLiteral("%1: shows \"%2\" of \"%3\"")
+                                       .arg(notice.what, shown, forms.join(" / "));
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(report));
+            const bool whole = forms.contains(shown);
+            QVERIFY2(whole || (!notice.sentence && CutAtWords(shown, forms.constLast())) ||
+                         (!notice.sentence && CutAtWords(shown, forms.constFirst())),
+                     qPrintable(report));
+            QCOMPARE(panel->toolTip(),
+                     shown == forms.constFirst() ? QString() : forms.constFirst());
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name),
+                     forms.constFirst());
+            if (metrics.horizontalAdvance(forms.constFirst()) > widestAdvance) {
+                widest = notice.text;
+                widestAdvance = metrics.horizontalAdvance(forms.constFirst());
+            }
+        }
+        // The notice longest in this language, as the user sees it.
+        main.DisplayHint(QLatin1Char('|') + widest);
+        Save(*Child<StatusPanelBar>(main, "stbMain"), language, "status_notice");
+    }
+
+    // Right to left, the windows mirror: menus, toolbar, the panels' buttons, the status bar,
+    // the viewer's tabs and buttons, the About box. The readouts, the snapshot lines and the
+    // window handle read left to right in every language.
+    void mirrorsWhereTheLanguageRunsRightToLeft_data() { textsFitTheirControls_data(); }
+    void mirrorsWhereTheLanguageRunsRightToLeft() {
+        QFETCH(QString, language);
+        InstallLanguage({QString(language).replace('_', '-')});
+        const bool mirrored = QLocale(language).textDirection() == Qt::RightToLeft;
+        QCOMPARE(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        QTranslator own;
+        if (own.load(QStringLiteral(":/i18n/stopwatch_") + language)) {
+            // The program's catalogue alone turns the windows, where Qt's are missing.
+            QCOMPARE(own.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+                     QLatin1String(mirrored ? "RTL" : "LTR"));
+        }
+        Windows windows;
+        TfrmMain& main = windows.rig.frmMain;
+        QVERIFY(windows.Show());
+
+        // Whether `first` lies to the right of `second`, both in `window`'s coordinates.
+        const auto rightOf = [](const QWidget* first, const QWidget* second) {
+            const QWidget* window = first->window();
+            return first->mapTo(window, first->rect().center()).x() >
+                   second->mapTo(window, second->rect().center()).x();
+        };
+        QMenuBar* bar = main.menuBar();
+        QCOMPARE(bar->actionGeometry(bar->actions().first()).center().x() > bar->width() / 2,
+                 mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(main, "ToolButton1"), Child<QWidget>(main, "ToolButton6")),
+                 mirrored);
+        const auto* lights = Child<TLedMatrix>(main, "lmClocks");
+        QCOMPARE(lights->IndicatorRect(0, 0).x() > lights->IndicatorRect(0, 7).x(), mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(main, "ToolButton6"), lights), mirrored);
+        TfraClock* panel = main.FindPanel("pnlWatch1");
+        QCOMPARE(rightOf(panel->pnlClock(), panel->btnStart()), mirrored);
+        QCOMPARE(rightOf(panel->btnStart(), panel->btnSnap()), mirrored);
+        QCOMPARE(
+            rightOf(Child<QWidget>(main, "stbMainPanel0"), Child<QWidget>(main, "stbMainPanel2")),
+            mirrored);
+        auto* tabs = Child<QTabWidget>(windows.viewer, "pgcTimers");
+        QCOMPARE(tabs->tabBar()->tabRect(0).x() > tabs->tabBar()->tabRect(1).x(), mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(windows.viewer, "btnEdit"),
+                         Child<QWidget>(windows.viewer, "btnCancel")),
+                 mirrored);
+        QCOMPARE(rightOf(Child<QWidget>(windows.about, "Image1"), windows.about.fraClock()),
+                 mirrored);
+
+        // What reads as a clock or as data keeps its direction and its order: the watch
+        // number, the date and the count left of the time in every language.
+        for (TfraClock* face : {panel, windows.about.fraClock()}) {
+            QVERIFY(face->pnlClock()->isLeftToRight());
+            for (const QWidget* readout : face->pnlClock()->findChildren<QWidget*>()) {
+                QVERIFY2(readout->isLeftToRight(), qPrintable(readout->objectName()));
+            }
+            QVERIFY(rightOf(face->lblLast(), face->lblDay()));
+            QVERIFY(rightOf(face->DMT(), face->SSI()));
+        }
+        // The About box's date reads left to right among the caption's words.
+        const QLabel* date = windows.about.fraClock()->lblDay();
+        const std::vector<qreal> places = DrawnPlaces(*date);
+        const auto year = static_cast<std::size_t>(date->text().indexOf(QLatin1String("2008")));
+        QVERIFY2(places.at(year) < places.at(year + 5) && places.at(year + 5) < places.at(year + 8),
+                 qPrintable(date->text()));
+        QVERIFY(windows.viewer.FindMemo("memW1")->isLeftToRight());
+        QVERIFY(Child<QWidget>(main, "stbMainPanel2")->isLeftToRight());
+    }
+
 private:
     static void LanguageRows() {
         QTest::addColumn<QString>("language");
         for (const QString& language : ShippedLanguages()) {
             QTest::newRow(qPrintable(language)) << language;
         }
+    }
+
+    static void LanguageRowsAndEnglish() {
+        LanguageRows();
+        QTest::newRow("en") << QString("en");
     }
 
     static void Save(QWidget& window, const QString& language, const char* what) {

@@ -3,9 +3,11 @@
 #include <QStyleHints>
 #include <QtTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/EventCounter.h"
+#include "support/PaintedRegions.h"
 #include "tests/ui/snapshot/SnapshotLines.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 
@@ -85,6 +87,62 @@ private slots:
         const QRect last = memo.CharacterRect(50, 7);
         QVERIFY(!last.isEmpty());
         QVERIFY(memo.viewport()->rect().contains(last));
+    }
+
+    // A refresh that adds lines draws the new rows alone, the rest moving up as pixels; what
+    // the box shows is the same as a box drawn anew, after each step: lines added at the
+    // end, long lines that wrap, a scroll by the user, and a list cleared and refilled with
+    // more lines than it had.
+    void refreshesDrawWhatChangedAndShowTheWholeList() {
+        TSnapshotMemo memo;
+        memo.resize(300, 160);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        PaintedRegions painted(memo.viewport());
+        // The rows drawn since the last look, and whether the box shows what one drawn anew
+        // shows (grab draws it anew; that drawing is not counted).
+        const auto look = [&] {
+            QCoreApplication::processEvents();
+            QRegion drawn;
+            for (const QRegion& region : std::as_const(painted.regions)) {
+                drawn += region;
+            }
+            const QRect box(memo.viewport()->mapTo(&memo, QPoint(0, 0)), memo.viewport()->size());
+            const bool same =
+                OnScreen(memo).copy(box) ==
+                memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            painted.regions.clear();
+            return std::pair(drawn.boundingRect().height(), same);
+        };
+        SnapshotList list = ListOf(Numbered(40));
+        memo.ShowLines(list);
+        QVERIFY(look().second);
+
+        const int rowHeight = memo.fontMetrics().lineSpacing();
+        for (const std::string& line : {std::string("41 = new"), std::string(90, 'w'),
+                                        std::string("43 = after the long one")}) {
+            list.push_back(line);
+            memo.ShowLines(list);
+            const auto [drawn, same] = look();
+            QVERIFY2(same, line.c_str());
+            // The line's rows, and a little of the row above, partly shown before.
+            QVERIFY2(drawn < 5 * rowHeight, qPrintable(QStringLiteral("%1 px drawn").arg(drawn)));
+        }
+
+        memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->value() - 3);
+        QVERIFY(look().second);
+        memo.verticalScrollBar()->setValue(0);
+        QVERIFY(look().second);
+        // Back at the newest line, as before a burst: a list refilled with two more lines
+        // than it had scrolls by two, and every row shows the new text.
+        memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+        QVERIFY(look().second);
+        list.clear();
+        for (int n = 1; n <= 45; ++n) {
+            list.push_back(std::to_string(n) + " = again");
+        }
+        memo.ShowLines(list);
+        QVERIFY(look().second);
     }
 
     // A burst of refreshes, as scripted snapshots come: nothing is queued for each one,

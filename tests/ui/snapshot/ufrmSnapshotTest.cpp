@@ -242,6 +242,16 @@ private slots:
         QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
 
         QCOMPARE(QApplication::clipboard()->text(), FullCopy(kWorkedExample));
+
+        // The clipboard holds the list's text, not a copy: it stays as copied while the list
+        // grows, and after the list is cleared.
+        for (int i = 0; i < 10'000; ++i) {
+            rig.store.List(1).push_back("later");
+        }
+        QCOMPARE(QApplication::clipboard()->text(), FullCopy(kWorkedExample));
+        rig.store.List(1).clear();
+        rig.store.List(1).push_back("new");
+        QCOMPARE(QApplication::clipboard()->text(), FullCopy(kWorkedExample));
     }
 
     void rightClickOnAListOpensNoMenu() {

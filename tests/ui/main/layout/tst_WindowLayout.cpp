@@ -15,6 +15,7 @@
 #include "support/Child.h"
 #include "support/EventCounter.h"
 #include "support/MainWindowFixture.h"
+#include "support/PaintedRegions.h"
 #include "support/PanelReadout.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
@@ -43,6 +44,8 @@ private slots:
     void longStatusMessageCanBeReadWhole_data();
     void longStatusMessageCanBeReadWhole();
     void newClockTextLeavesThePanelFrameAlone();
+    void newClockTextRepaintsItsChangedEndAlone_data();
+    void newClockTextRepaintsItsChangedEndAlone();
     void screenshots();
 
 private:
@@ -317,6 +320,15 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole_data() {
     QTest::newRow("thread priority refused, at Time Critical")
         << "The thread priority could not be changed; the ticks run at Time Critical."
         << "The thread priority could not be" << QString::fromUtf8(" \u2026");
+    QTest::newRow("keys listed, cut after a whole key")
+        << "Not bound: Ctrl+Alt+1, Ctrl+Alt+2, Ctrl+Alt+3, Ctrl+Alt+4, Ctrl+Alt+5, Ctrl+Alt+6"
+        << "Not bound: Ctrl+Alt+1, " << QString::fromUtf8(", \u2026");
+    // Katakana words run on without spaces; the cut falls after a mark, not inside one.
+    QTest::newRow("Japanese, cut after a mark")
+        << QString::fromUtf8(
+               "ストップウォッチ、ストップウォッチ、ストップウォッチ、"
+               "ストップウォッチ、ストップウォッチ、ストップウォッチ")
+        << QString::fromUtf8("ストップウォッチ、") << QString::fromUtf8("ッチ、\u2026");
 }
 
 // Status panel 0 at its width in the window shows what fits of a message too long for it,
@@ -382,6 +394,52 @@ void WindowLayoutTest::newClockTextLeavesThePanelFrameAlone() {
 
     panel->update();
     QTRY_COMPARE(style->frames, drawn + 1);
+}
+
+void WindowLayoutTest::newClockTextRepaintsItsChangedEndAlone_data() {
+    QTest::addColumn<int>("from");  // milliseconds after 12:00:00 on the clock
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("kept");  // characters of the new text the repaint leaves as they are
+    QTest::newRow("a millisecond") << 1 << 2 << QStringLiteral("Time: 12:00:00.").size();
+    QTest::newRow("a second") << 999 << 1000 << QStringLiteral("Time: 12:00").size();
+}
+
+// Each frame the clock writes its whole text, of which only the end has changed: the
+// repaint leaves the start as it is on screen, and the panel shows the new text whole.
+void WindowLayoutTest::newClockTextRepaintsItsChangedEndAlone() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, kept);
+    TfrmMain& w = Window();
+    ShowAndWait();
+    auto* panel = Child<StatusPanelBar>(w, "stbMain")->findChild<StatusPanel*>("stbMainPanel0");
+    const auto showTime = [this](int ms) {
+        Rig().localClock.Value = EncodeDateTime(2009, 1, 1, 12, 0, ms / 1000, ms % 1000);
+        Rig().app.ttTimersTimer9(Rig().app.Options().RefreshDivisor());
+    };
+    EventCounter paints(panel, QEvent::Paint);
+    showTime(from);
+    QTRY_VERIFY(paints.count > 0);
+    PaintedRegions painted(panel);
+
+    showTime(to);
+    QTRY_VERIFY(!painted.regions.isEmpty());
+
+    QRegion area;
+    for (const QRegion& region : std::as_const(painted.regions)) {
+        area += region;
+    }
+    const QString text = panel->ShownText();
+    const int keptRight =
+        panel->contentsRect().left() + panel->fontMetrics().horizontalAdvance(text.left(kept));
+    QVERIFY2(
+        area.boundingRect().left() > keptRight,
+        qPrintable(
+            QStringLiteral("%1 repainted from x %2").arg(text).arg(area.boundingRect().left())));
+    QVERIFY(panel->contentsRect().contains(area.boundingRect()));
+    const QRect contents = panel->contentsRect().translated(panel->mapTo(&w, QPoint(0, 0)));
+    QCOMPARE(OnScreen(w).copy(contents),
+             panel->grab(panel->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Each picture is read back: every panel's readouts in the colours of its watch's state.

@@ -6,6 +6,7 @@
 
 #include "engine/tick/TThreadTimers.h"
 #include "support/Child.h"
+#include "support/EventCounter.h"
 #include "support/MainWindowFixture.h"
 #include "support/PanelReadout.h"
 #include "ui/Tag.h"
@@ -23,6 +24,7 @@ class MainWindowTest : public MainWindowFixture {
 
 private slots:
     void startUpState();
+    void windowsNotInTheFirstFrameAreMadeAfterIt();
     void handleTextShowsTheWindowHandle();
     void clockTurnsWithTheMicrosecondDigits_data();
     void clockTurnsWithTheMicrosecondDigits();
@@ -72,6 +74,35 @@ void MainWindowTest::startUpState() {
 
 // The handle is X11's: other platforms have none that a command could reach, and
 // status panel 2 says so.
+// The viewer and the About box are hidden at start: the main window's first frame does not
+// wait for them. They are made once it is on screen, before anyone asks for them.
+void MainWindowTest::windowsNotInTheFirstFrameAreMadeAfterIt() {
+    const auto made = [] {
+        QStringList windows;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->inherits("TfrmSnapshot") || window->inherits("TfrmAbout")) {
+                windows << window->metaObject()->className();
+            }
+        }
+        windows.sort();
+        return windows;
+    };
+    QCOMPARE(made(), QStringList());
+    EventCounter paints(&Window(), QEvent::Paint);
+    int paintsBefore = -1;
+    QStringList madeBefore;
+    connect(&Rig().app, &Application::FirstFrameShown, this, [&] {
+        paintsBefore = paints.count;
+        madeBefore = made();
+    });
+
+    Rig().app.Show();
+    QTRY_VERIFY(paintsBefore >= 0);
+    QVERIFY(paintsBefore > 0);
+    QCOMPARE(madeBefore, QStringList());
+    QCOMPARE(made(), QStringList({"TfrmAbout", "TfrmSnapshot"}));
+}
+
 void MainWindowTest::handleTextShowsTheWindowHandle() {
     const QString text = Window().HandleText();
     const auto match = QRegularExpression(R"(^(-?\d+)\[H([0-9A-F]{8})\]$)").match(text);
