@@ -247,6 +247,9 @@ const QHash<QString, QString> kKeyboardLetters{
     {QStringLiteral("it"), QStringLiteral("àèéìòù")},
     {QStringLiteral("pt_BR"), QStringLiteral("ç")},
     {QStringLiteral("ru"), QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")},
+    // The unshifted letters of the usual Arabic (101) and Hebrew (SI-1452) keyboards.
+    {QStringLiteral("ar"), QStringLiteral("ضصثقفغعهخحجدشسيبلاتنمكطئءؤرىةوزظذ")},
+    {QStringLiteral("he"), QStringLiteral("קראטוןםפשדגכעיחלךףזסבהנמצתץ")},
 };
 
 // Where a picture of a control holds anything but its background colour.
@@ -359,8 +362,9 @@ private slots:
 
     // Within each menu, and among the viewer's buttons, no two items share an accelerator,
     // and each is a key the language's keyboard types with Alt: an ASCII letter or digit, or
-    // a letter of the language's own keys. Languages of the Han, kana and Hangul scripts
-    // append it as "(&X)" with an ASCII letter, as their desktops do.
+    // a letter of the language's own keys. Han, kana and Hangul have no letter keys of their
+    // own: there the key is ASCII, on a Latin letter or digit of the caption ("ウォッチ &1") or
+    // appended as "(&X)", as those desktops write it.
     void acceleratorsAreUniqueAndTypeable_data() { LanguageRows(); }
     void acceleratorsAreUniqueAndTypeable() {
         QFETCH(QString, language);
@@ -389,12 +393,6 @@ private slots:
         groups.append({QStringLiteral("viewer"), buttons});
         QVERIFY(groups.size() > 8);
 
-        const QLocale::Script script = QLocale(language).script();
-        const bool appended = script == QLocale::SimplifiedHanScript ||
-                              script == QLocale::TraditionalHanScript ||
-                              script == QLocale::JapaneseScript || script == QLocale::KoreanScript;
-        static const QRegularExpression kAppended(
-            QStringLiteral("^[^&]+\\(&[A-Za-z0-9]\\)(\\.\\.\\.|\u2026)?$"));
         const QString ownKeys = kKeyboardLetters.value(language);
         // Every fault at once, for the translator.
         QStringList faults;
@@ -407,10 +405,7 @@ private slots:
                 }
                 const QChar key = text[at + 1].toLower();
                 const QString where = QStringLiteral("%1: \"%2\"").arg(path, text);
-                if (appended && !kAppended.match(text).hasMatch()) {
-                    faults << where + QStringLiteral(" is not of the form \"…(&X)\"");
-                } else if (!appended && !(key.unicode() < 128 && key.isLetterOrNumber()) &&
-                           !ownKeys.contains(key)) {
+                if (!(key.unicode() < 128 && key.isLetterOrNumber()) && !ownKeys.contains(key)) {
                     faults << where + QStringLiteral(" has a key the keyboard lacks");
                 }
                 if (taken.contains(key)) {
@@ -649,6 +644,17 @@ private slots:
         const auto year = static_cast<std::size_t>(date->text().indexOf(QLatin1String("2008")));
         QVERIFY2(places.at(year) < places.at(year + 5) && places.at(year + 5) < places.at(year + 8),
                  qPrintable(date->text()));
+        // A watch's day counter reads on its left-to-right face in the catalogue's order: from
+        // the right where the language runs so ("يوم 0012" shows its digits at the left).
+        panel->SetDayDigits("0012");
+        const QLabel* day = panel->lblDay();
+        const auto digitsAt = static_cast<std::size_t>(day->text().indexOf(QLatin1String("0012")));
+        const auto wordAt = static_cast<std::size_t>(
+            day->text().indexOf(QRegularExpression(QStringLiteral("\\p{L}"))));
+        // Between the second and the third digit: within the digits, whichever way they run.
+        const bool digitsLeft =
+            DrawnPlaces(*day).at(digitsAt + 2) < Widest(day->fontMetrics(), {day->text()}) / 2.0;
+        QVERIFY2(digitsLeft == ((digitsAt < wordAt) != mirrored), qPrintable(day->text()));
         QVERIFY(windows.viewer.FindMemo("memW1")->isLeftToRight());
         QVERIFY(Child<QWidget>(main, "stbMainPanel2")->isLeftToRight());
     }
