@@ -1,5 +1,6 @@
 #include "app/DesktopKeys.h"
 
+#include <QKeySequence>
 #include <QStringList>
 
 #include <vector>
@@ -15,6 +16,14 @@
 #endif
 
 namespace {
+
+// A key as the menus write it in the user's language ("Strg+Umschalt+F3"): Qt's own catalogue
+// gives both the menus and this their words for the modifiers.
+QString ShownKeyName(TGlobalKey key) {
+    return QKeySequence::fromString(QString::fromStdString(GlobalKeyName(key)),
+                                    QKeySequence::PortableText)
+        .toString(QKeySequence::NativeText);
+}
 
 #ifndef Q_OS_WIN
 // The desktop keeps what the user set for the keys under this name, from run to run.
@@ -69,7 +78,7 @@ void DesktopKeys::GrabKeys() {
     if (!grabbed_->Held().empty()) {
         QStringList names;
         for (const TGlobalKey& key : grabbed_->Held()) {
-            names << QString::fromStdString(GlobalKeyName(key));
+            names << ShownKeyName(key);
         }
         said << StatusNotices::KeysInUseElsewhere(names);
     }
@@ -103,8 +112,8 @@ void DesktopKeys::BindThroughThePortal() {
             QStringList refused;
             for (std::size_t i = 0; i < report.results.size(); ++i) {
                 const PortalShortcuts::TResult& result = report.results[i];
-                const QString asked = QString::fromStdString(
-                    GlobalKeyName(*CommandKey(*KeyedCommands()[i].row, KeyedCommands()[i].watch)));
+                const QString asked =
+                    ShownKeyName(*CommandKey(*KeyedCommands()[i].row, KeyedCommands()[i].watch));
                 switch (result.outcome) {
                     case PortalShortcuts::Outcome::Bound:
                         ++bound;

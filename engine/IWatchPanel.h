@@ -21,7 +21,8 @@ public:
     virtual void SetSSCSegmentColor(TColor color) = 0;
     virtual void SetDMTSegmentColor(TColor color) = 0;
 
-    virtual void SetDayCaption(const std::string& text) = 0;   // lblDay
+    // lblDay: the day number's last four digits, "0012"; the panel adds the word for days.
+    virtual void SetDayDigits(const std::string& digits) = 0;
     virtual void SetSeqCaption(const std::string& text) = 0;   // lblSeq
     virtual void SetLastCaption(const std::string& text) = 0;  // lblLast
     virtual void SetDiffCaption(const std::string& text) = 0;  // lblDiff

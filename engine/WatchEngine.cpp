@@ -21,10 +21,10 @@ std::int64_t ElapsedAt(const TWatchState& w, std::int64_t now) {
     return w.AccumulatedCount + (now - w.StartCount);
 }
 
-// "0000 DAY" … "9999 DAY": the last four digits of the day number.
-std::string DayCaption(std::int64_t day) {
+// "0000" … "9999": the last four digits of the day number.
+std::string DayDigits(std::int64_t day) {
     const std::string digits = "0000" + std::to_string(day);
-    return digits.substr(digits.size() - 4) + " DAY";
+    return digits.substr(digits.size() - 4);
 }
 
 // The whole microseconds into the current second. Exact integer arithmetic: a
@@ -78,7 +78,7 @@ void WatchEngine::RefreshWatch(int watch, bool Force, std::int64_t ticks) {
         const auto day = static_cast<std::int64_t>(dayValue);
         if (day != w.LastDayShown) {
             w.LastDayShown = day;
-            w.Panel->SetDayCaption(DayCaption(day));
+            w.Panel->SetDayDigits(DayDigits(day));
         }
 
         const std::int64_t before = w.TickCount;

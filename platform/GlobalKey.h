@@ -13,7 +13,8 @@ struct TGlobalKey {
     bool operator==(const TGlobalKey&) const = default;
 };
 
-// How the key is written for a user, e.g. "Ctrl+Shift+F3" or "Ctrl+Shift+0".
+// The key in Qt's portable words, e.g. "Ctrl+Shift+F3" or "Ctrl+Shift+0"; the windows show it
+// in the words of the user's language.
 std::string GlobalKeyName(TGlobalKey key);
 
 // Whether the desktop is a Wayland session, where the program's X11 grabs see only keys

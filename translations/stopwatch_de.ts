@@ -59,6 +59,16 @@
         <source>Start watch %1</source>
         <translation>Uhr %1 starten</translation>
     </message>
+    <message>
+        <source>%1 Day</source>
+        <extracomment>The day counter of a new panel, before any run has reached a day; %1 is &quot;0000&quot;.</extracomment>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 DAY</source>
+        <extracomment>The day counter once a run has reached a day; %1 is four digits, &quot;0012&quot;. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>%1 TAG</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -78,11 +88,11 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über …</translation>
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Symbol der Stoppuhr</translation>
+        <translation>Stopwatch-Symbol</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -162,7 +172,7 @@
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>Die Thread-Priorität ließ sich nicht ändern; die Takte laufen mit %1.</translation>
+        <translation>Die Thread-Priorität ließ sich nicht ändern; die Takte laufen mit Priorität %1.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>
@@ -190,7 +200,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>Zwischenzeit aller|Alle Zwischenzeiten in die Liste</translation>
+        <translation>Zwischenzeit aller Uhren|Zwischenzeit aller Uhren in die Liste</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -214,7 +224,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>Ü&amp;ber …</translation>
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
@@ -242,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Transparenz</translation>
+        <translation>&amp;Deckkraft</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -351,11 +361,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Diese Stoppuhr ist nicht am Sitzungsbus: Skripte können ihr nur Befehlscodes senden.</translation>
+        <translation>Diese Stopwatch-Instanz ist nicht am Sitzungsbus angemeldet: Skripte können ihr nur Befehlscodes senden.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Skripte erreichen die andere Stoppuhr, bis sie beendet wird.</translation>
+        <translation>Skripte erreichen die andere Stopwatch-Instanz, bis sie beendet wird.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -370,6 +380,11 @@
         <translation>Nicht zugewiesen: %1</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>No session bus: command codes only</source>
         <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
         <translation>Kein Sitzungsbus: nur Befehlscodes</translation>
@@ -377,7 +392,7 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Skripte erreichen die andere Stoppuhr</translation>
+        <translation>Skripte erreichen die andere Instanz</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>

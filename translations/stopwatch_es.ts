@@ -59,6 +59,16 @@
         <source>Start watch %1</source>
         <translation>Iniciar el cronómetro %1</translation>
     </message>
+    <message>
+        <source>%1 Day</source>
+        <extracomment>The day counter of a new panel, before any run has reached a day; %1 is &quot;0000&quot;.</extracomment>
+        <translation>%1 día</translation>
+    </message>
+    <message>
+        <source>%1 DAY</source>
+        <extracomment>The day counter once a run has reached a day; %1 is four digits, &quot;0012&quot;. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>%1 DÍA</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -78,11 +88,11 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Icono del cronómetro</translation>
+        <translation>Icono de Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -162,7 +172,7 @@
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>No se pudo cambiar la prioridad del hilo; los pulsos siguen en %1.</translation>
+        <translation>No se pudo cambiar la prioridad del hilo; los pulsos usan la prioridad %1.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>
@@ -202,7 +212,7 @@
     </message>
     <message>
         <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
-        <translation>Ver parciales|Ver los parciales de todos</translation>
+        <translation>Ver parciales|Ver los parciales de los cronómetros</translation>
     </message>
     <message>
         <source>Stop All</source>
@@ -214,7 +224,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Acerca de...</translation>
+        <translation>&amp;Acerca de…</translation>
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
@@ -242,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Transparencia</translation>
+        <translation>&amp;Opacidad</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -314,7 +324,7 @@
     </message>
     <message>
         <source>&amp;Start/Pause</source>
-        <translation>&amp;Iniciar/Pausa</translation>
+        <translation>&amp;Iniciar/Pausar</translation>
     </message>
     <message>
         <source>S&amp;napshot</source>
@@ -351,11 +361,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Este cronómetro no está en el bus de sesión: los scripts solo pueden enviarle códigos de orden.</translation>
+        <translation>Esta instancia de Stopwatch no está en el bus de sesión: los scripts solo pueden enviarle códigos de orden.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Los scripts llegan al otro cronómetro hasta que se cierre.</translation>
+        <translation>Los scripts llegan a la otra instancia de Stopwatch hasta que se cierre.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -370,6 +380,11 @@
         <translation>Sin asignar: %1</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
         <source>No session bus: command codes only</source>
         <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
         <translation>Sin bus de sesión: solo códigos</translation>
@@ -377,7 +392,7 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Los scripts llegan al otro cronómetro</translation>
+        <translation>Los scripts llegan a la otra instancia</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>

@@ -59,6 +59,16 @@
         <source>Start watch %1</source>
         <translation>Démarrer le chrono %1</translation>
     </message>
+    <message>
+        <source>%1 Day</source>
+        <extracomment>The day counter of a new panel, before any run has reached a day; %1 is &quot;0000&quot;.</extracomment>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 DAY</source>
+        <extracomment>The day counter once a run has reached a day; %1 is four digits, &quot;0012&quot;. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>%1 JOUR</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -69,20 +79,20 @@
     <message>
         <source>Website: %1</source>
         <extracomment>%1 is the product&apos;s web address.</extracomment>
-        <translation>Site web : %1</translation>
+        <translation>Site web&#xa0;: %1</translation>
     </message>
     <message>
         <source>Email: %1</source>
         <extracomment>%1 is the support e-mail address.</extracomment>
-        <translation>Courriel : %1</translation>
+        <translation>Courriel&#xa0;: %1</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Icône du chronomètre</translation>
+        <translation>Icône de Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -117,12 +127,12 @@
     </message>
     <message>
         <source>Are you sure to quit this application?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#x202f;?</translation>
     </message>
     <message>
         <source>Time: %1</source>
         <extracomment>Status bar clock; %1 is the time of day, 14:05:09.123.</extracomment>
-        <translation>Heure : %1</translation>
+        <translation>Heure&#xa0;: %1</translation>
     </message>
     <message>
         <source>Show/Hide Stopwatch|Show/Hide Stopwatch</source>
@@ -157,12 +167,12 @@
     </message>
     <message>
         <source>No handle on %1</source>
-        <translation>Sans handle : %1</translation>
+        <translation>Sans handle&#xa0;: %1</translation>
     </message>
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>Impossible de changer la priorité du thread ; les tops tournent en %1.</translation>
+        <translation>Impossible de changer la priorité du thread&#x202f;; les tops s&apos;exécutent en priorité %1.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>
@@ -214,7 +224,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
@@ -242,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Transparence</translation>
+        <translation>O&amp;pacité</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -338,11 +348,11 @@
     </message>
     <message>
         <source>In use elsewhere: %1</source>
-        <translation>Déjà pris : %1</translation>
+        <translation>Déjà pris&#xa0;: %1</translation>
     </message>
     <message>
         <source>Wayland: keys only from X11 apps</source>
-        <translation>Wayland : touches X11 seules</translation>
+        <translation>Wayland&#xa0;: touches X11 seules</translation>
     </message>
     <message>
         <source>No program could open %1</source>
@@ -351,38 +361,43 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Ce chronomètre n&apos;est pas sur le bus de session : les scripts ne peuvent lui envoyer que des codes de commande.</translation>
+        <translation>Cette instance de Stopwatch n&apos;est pas sur le bus de session&#xa0;: les scripts ne peuvent lui envoyer que des codes de commande.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Les scripts atteignent l&apos;autre chronomètre jusqu&apos;à sa fermeture.</translation>
+        <translation>Les scripts atteignent l&apos;autre instance de Stopwatch jusqu&apos;à sa fermeture.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
-        <translation>Raccourcis du bureau : %1 sur %2</translation>
+        <translation>Raccourcis du bureau&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Changed: %1</source>
-        <translation>Modifiés : %1</translation>
+        <translation>Modifiés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not bound: %1</source>
-        <translation>Non attribués : %1</translation>
+        <translation>Non attribués&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>No session bus: command codes only</source>
         <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Hors bus de session : codes seuls</translation>
+        <translation>Hors bus de session&#xa0;: codes seuls</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Les scripts vont à l&apos;autre chronomètre</translation>
+        <translation>Les scripts vont à l&apos;autre instance</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>
         <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
-        <translation>Priorité gardée : %1</translation>
+        <translation>Priorité gardée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
@@ -413,7 +428,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Tout &amp;vider</translation>
+        <translation>Tout e&amp;ffacer</translation>
     </message>
     <message>
         <source>&amp;Save</source>

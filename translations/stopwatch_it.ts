@@ -32,7 +32,7 @@
     <message>
         <source>Snapshot watch %1</source>
         <extracomment>Button: takes a snapshot of watch %1 (a verb).</extracomment>
-        <translation>Intertempo del cronometro %1</translation>
+        <translation>Rileva l&apos;intertempo del cronometro %1</translation>
     </message>
     <message>
         <source>watch %1 days</source>
@@ -59,6 +59,16 @@
         <source>Start watch %1</source>
         <translation>Avvia il cronometro %1</translation>
     </message>
+    <message>
+        <source>%1 Day</source>
+        <extracomment>The day counter of a new panel, before any run has reached a day; %1 is &quot;0000&quot;.</extracomment>
+        <translation>%1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 DAY</source>
+        <extracomment>The day counter once a run has reached a day; %1 is four digits, &quot;0012&quot;. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>%1 GIORNO</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -78,11 +88,11 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>Informazioni...</translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <source>Stopwatch icon</source>
-        <translation>Icona del cronometro</translation>
+        <translation>Icona di Stopwatch</translation>
     </message>
     <message>
         <source>About Stopwatch</source>
@@ -127,7 +137,7 @@
     <message>
         <source>Show/Hide Stopwatch|Show/Hide Stopwatch</source>
         <extracomment>The toolbar&apos;s row of lights, one per watch. A hint is &quot;tooltip|status bar text&quot;.</extracomment>
-        <translation>Mostra/nascondi cronometri|Mostra o nasconde i cronometri</translation>
+        <translation>Mostra/nascondi cronometri|Mostra o nascondi i cronometri</translation>
     </message>
     <message>
         <source>Show/Hide Stopwatch</source>
@@ -162,7 +172,7 @@
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>Impossibile cambiare la priorità del thread; i tick restano a %1.</translation>
+        <translation>Impossibile cambiare la priorità del thread; i tick usano la priorità %1.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>
@@ -182,7 +192,7 @@
     </message>
     <message>
         <source>Pause all Stopwatch|Pause all Stopwatch</source>
-        <translation>Pausa tutti|Mette in pausa tutti i cronometri</translation>
+        <translation>Pausa tutti|Metti in pausa tutti i cronometri</translation>
     </message>
     <message>
         <source>Watch All</source>
@@ -202,7 +212,7 @@
     </message>
     <message>
         <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
-        <translation>Vedi intertempi|Vedi gli intertempi di tutti i cronometri</translation>
+        <translation>Mostra intertempi|Mostra gli intertempi dei cronometri</translation>
     </message>
     <message>
         <source>Stop All</source>
@@ -214,7 +224,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Informazioni...</translation>
+        <translation>&amp;Informazioni…</translation>
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
@@ -242,7 +252,7 @@
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>&amp;Trasparenza</translation>
+        <translation>&amp;Opacità</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -351,11 +361,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Questo cronometro non è sul bus di sessione: gli script possono inviargli solo codici di comando.</translation>
+        <translation>Questa istanza di Stopwatch non è sul bus di sessione: gli script possono inviarle solo codici di comando.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Gli script raggiungono l&apos;altro cronometro finché non viene chiuso.</translation>
+        <translation>Gli script raggiungono l&apos;altra istanza di Stopwatch finché non viene chiusa.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -370,6 +380,11 @@
         <translation>Non assegnate: %1</translation>
     </message>
     <message>
+        <source>%1%</source>
+        <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <source>No session bus: command codes only</source>
         <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
         <translation>Senza bus di sessione: solo codici</translation>
@@ -377,7 +392,7 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Gli script vanno all&apos;altro cronometro</translation>
+        <translation>Gli script vanno all&apos;altra istanza</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>

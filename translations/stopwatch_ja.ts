@@ -59,6 +59,16 @@
         <source>Start watch %1</source>
         <translation>ウォッチ %1 を開始</translation>
     </message>
+    <message>
+        <source>%1 Day</source>
+        <extracomment>The day counter of a new panel, before any run has reached a day; %1 is &quot;0000&quot;.</extracomment>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>%1 DAY</source>
+        <extracomment>The day counter once a run has reached a day; %1 is four digits, &quot;0012&quot;. Capitals, as on a watch&apos;s display.</extracomment>
+        <translation>%1 日</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAbout</name>
@@ -368,6 +378,11 @@
     <message>
         <source>Not bound: %1</source>
         <translation>未割り当て: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>View &gt; Transparent &gt; 100% ... 10%: how opaque the windows are, %1 the number; 100% is fully opaque, the default, so the submenu&apos;s title says opacity. Write the number and the sign as the language does.</extracomment>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>No session bus: command codes only</source>

@@ -14,7 +14,7 @@ public:
     void SetSSISegmentColor(TColor) override {}
     void SetSSCSegmentColor(TColor) override {}
     void SetDMTSegmentColor(TColor) override {}
-    void SetDayCaption(const std::string&) override {}
+    void SetDayDigits(const std::string&) override {}
     void SetSeqCaption(const std::string&) override {}
     void SetLastCaption(const std::string&) override {}
     void SetDiffCaption(const std::string&) override {}

@@ -2,6 +2,7 @@
 // under a window manager (openbox); a key that another client holds first; the lock keys;
 // the keys given back when the option is turned off.
 
+#include <QKeySequence>
 #include <QTest>
 #include <QWindow>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "support/WindowManager.h"
 #include "support/Xdotool.h"
 #include "tests/support/Child.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/main/StatusPanelBar.h"
 
 // Last: Xlib's macros (Status, None, Bool) would break Qt's headers.
@@ -121,6 +123,9 @@ class GlobalShortcutsTest final : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own language, English, for the cases that read its texts.
+    void cleanup() { InstallLanguage({QStringLiteral("C")}); }
+
     void keysFromAnotherProgram_data() {
         QTest::addColumn<bool>("on");
         QTest::newRow("--global-shortcuts") << true;
@@ -198,6 +203,24 @@ private slots:
         }
         QVERIFY(Press("Num_Lock"));  // both off again
         QVERIFY(!program.Watch(3).Running);
+    }
+
+    // The held key is named in the words the menus use for keys in the user's language: in
+    // German, Qt's own catalogue writes Ctrl and Shift as Strg and Umschalt.
+    void aHeldKeyIsNamedAsTheMenusNameKeys() {
+        QCOMPARE(InstallLanguage({QStringLiteral("de")}), QStringLiteral("de"));
+        KeyHolder holder(XK_F3);
+        EmbeddedProgram program;
+        QVERIFY(QTest::qWaitForWindowExposed(&program.Main()));
+        const QString snapOne =
+            program.Main().FindMenuItem("Watch12")->shortcut().toString(QKeySequence::NativeText);
+        const QString heldKey =
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3).toString(QKeySequence::NativeText);
+        QVERIFY2(snapOne.startsWith("Strg+") && heldKey.startsWith("Strg+"),
+                 qPrintable(snapOne + ' ' + heldKey));
+        program.App().Options().SetGlobalShortcuts(true);
+        const QString said = Child<StatusPanelBar>(program.Main(), "stbMain")->PanelText(0);
+        QVERIFY2(said.contains(heldKey) && !said.contains("Ctrl"), qPrintable(said));
     }
 
     // Turned off, the keys are free for other clients and do nothing here.

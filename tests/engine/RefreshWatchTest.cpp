@@ -104,21 +104,21 @@ TEST_F(RefreshWatchTest, SubSecondDigitsTruncateTheElapsedSecond) {
 TEST_F(RefreshWatchTest, DayLabelShowsTheLastFourDigitsOnlyWhenTheDayChanges) {
     const std::int64_t day = kSecond * 86400;
     RunTo(day / 2);
-    EXPECT_EQ(panel.DayCaptionWrites, 0) << "day 0 equals the initial LastDayShown";
-    EXPECT_EQ(panel.DayCaption, kUnwrittenText);
+    EXPECT_EQ(panel.DayDigitsWrites, 0) << "day 0 equals the initial LastDayShown";
+    EXPECT_EQ(panel.DayDigits, kUnwrittenText);
 
-    for (const auto& [days, caption] : {std::pair<std::int64_t, const char*>{1, "0001 DAY"},
-                                        {12, "0012 DAY"},
-                                        {9999, "9999 DAY"},
-                                        {10000, "0000 DAY"},
-                                        {12345, "2345 DAY"}}) {
+    for (const auto& [days, digits] : {std::pair<std::int64_t, const char*>{1, "0001"},
+                                       {12, "0012"},
+                                       {9999, "9999"},
+                                       {10000, "0000"},
+                                       {12345, "2345"}}) {
         RunTo(days * day + 1);
-        EXPECT_EQ(panel.DayCaption, caption);
+        EXPECT_EQ(panel.DayDigits, digits);
         EXPECT_EQ(w.LastDayShown, days);
     }
-    const int writes = panel.DayCaptionWrites;
+    const int writes = panel.DayDigitsWrites;
     engine.RefreshWatch(1, false, 1);
-    EXPECT_EQ(panel.DayCaptionWrites, writes);
+    EXPECT_EQ(panel.DayDigitsWrites, writes);
     EXPECT_GE(panel.SSCTime, 12345.0) << "a run longer than a day hands the clock whole days";
 }
 

@@ -20,7 +20,7 @@ public:
     TColor SSIColor = kUnwrittenColor;
     TColor SSCColor = kUnwrittenColor;
     TColor DMTColor = kUnwrittenColor;
-    std::string DayCaption = kUnwrittenText;
+    std::string DayDigits = kUnwrittenText;
     std::string SeqCaption = kUnwrittenText;
     std::string LastCaption = kUnwrittenText;
     std::string DiffCaption = kUnwrittenText;
@@ -30,7 +30,7 @@ public:
     std::optional<bool> StopSnapEnabled;
     std::optional<TStartGlyph> StartGlyph;
     int SSCWrites = 0;
-    int DayCaptionWrites = 0;
+    int DayDigitsWrites = 0;
 
     void SetSSCTime(double days) override {
         SSCTime = days;
@@ -41,9 +41,9 @@ public:
     void SetSSISegmentColor(TColor color) override { SSIColor = color; }
     void SetSSCSegmentColor(TColor color) override { SSCColor = color; }
     void SetDMTSegmentColor(TColor color) override { DMTColor = color; }
-    void SetDayCaption(const std::string& text) override {
-        DayCaption = text;
-        ++DayCaptionWrites;
+    void SetDayDigits(const std::string& digits) override {
+        DayDigits = digits;
+        ++DayDigitsWrites;
     }
     void SetSeqCaption(const std::string& text) override { SeqCaption = text; }
     void SetLastCaption(const std::string& text) override { LastCaption = text; }

@@ -78,7 +78,8 @@ TfraClock::TfraClock(QWidget* owner) : QWidget(owner) {
     lblDiff_->setText(QStringLiteral("+00.00.00.000"));
     lblLast_->setText(QStringLiteral("00.00.00.000"));
     lblSeq_->setText(QStringLiteral("0"));
-    lblDay_->setText(QStringLiteral("0000 Day"));
+    //: The day counter of a new panel, before any run has reached a day; %1 is "0000".
+    lblDay_->setText(tr("%1 Day").arg(QStringLiteral("0000")));
 }
 
 void TfraClock::CreateControls() {
@@ -221,8 +222,10 @@ void TfraClock::SetDMTSegmentColor(TColor color) {
     DMT_->SetSegmentColor(color);
 }
 
-void TfraClock::SetDayCaption(const std::string& text) {
-    lblDay_->setText(QString::fromStdString(text));
+void TfraClock::SetDayDigits(const std::string& digits) {
+    //: The day counter once a run has reached a day; %1 is four digits, "0012". Capitals, as
+    //: on a watch's display.
+    lblDay_->setText(tr("%1 DAY").arg(QString::fromStdString(digits)));
 }
 
 void TfraClock::SetSeqCaption(const std::string& text) {

@@ -54,7 +54,7 @@ public:
     void SetSSISegmentColor(TColor color) override;
     void SetSSCSegmentColor(TColor color) override;
     void SetDMTSegmentColor(TColor color) override;
-    void SetDayCaption(const std::string& text) override;
+    void SetDayDigits(const std::string& digits) override;
     void SetSeqCaption(const std::string& text) override;
     void SetLastCaption(const std::string& text) override;
     void SetDiffCaption(const std::string& text) override;

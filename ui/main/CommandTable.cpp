@@ -88,6 +88,8 @@ struct RadioMenu {
     const char* caption;
     Handler handler;
     std::vector<RadioRow> items;
+    // The items share one pattern, which takes each item's tag: "%1%" makes "90%".
+    bool captionTakesTag = false;
 };
 
 }  // namespace
@@ -136,18 +138,22 @@ void TfrmMain::CreateCommands() {
         {"mnuR5", 31, QT_TRANSLATE_NOOP3("TfrmMain", "Slowest", "refresh rate")},
     }};
 
+    //: View > Transparent > 100% ... 10%: how opaque the windows are, %1 the number; 100% is
+    //: fully opaque, the default, so the submenu's title says opacity. Write the number and the
+    //: sign as the language does.
+    static const char* const kPercent = QT_TRANSLATE_NOOP("TfrmMain", "%1%");
     static const RadioMenu kTransparent{"ransparent1", QT_TRANSLATE_NOOP("TfrmMain", "&Transparent"), &TfrmMain::actTransparentExecute, {
-        {"mnu100", 100, {"100%", ""}},
-        {"mnu90", 90, {"90%", ""}},
-        {"mnu80", 80, {"80%", ""}},
-        {"mnu70", 70, {"70%", ""}},
-        {"mnu60", 60, {"60%", ""}},
-        {"mnu50", 50, {"50%", ""}},
-        {"mnu40", 40, {"40%", ""}},
-        {"mnu30", 30, {"30%", ""}},
-        {"mnu20", 20, {"20%", ""}},
-        {"mnu10", 10, {"10%", ""}},
-    }};
+        {"mnu100", 100, {kPercent, ""}},
+        {"mnu90", 90, {kPercent, ""}},
+        {"mnu80", 80, {kPercent, ""}},
+        {"mnu70", 70, {kPercent, ""}},
+        {"mnu60", 60, {kPercent, ""}},
+        {"mnu50", 50, {kPercent, ""}},
+        {"mnu40", 40, {kPercent, ""}},
+        {"mnu30", 30, {kPercent, ""}},
+        {"mnu20", 20, {kPercent, ""}},
+        {"mnu10", 10, {kPercent, ""}},
+    }, true};
 
     static const RadioMenu kThreadPriority{"hreadPriority1", QT_TRANSLATE_NOOP("TfrmMain", "&Thread Priority"), &TfrmMain::mnuT2Click, {
         {"mnuT6", 6, QT_TRANSLATE_NOOP3("TfrmMain", "Time Critical", "thread priority")},
@@ -270,7 +276,11 @@ void TfrmMain::CreateCommands() {
         auto* group = new QActionGroup(submenu);
         group->setExclusive(true);
         for (const RadioRow& row : radio.items) {
-            QAction* item = submenu->addAction(tr(row.caption.source, row.caption.disambiguation));
+            QString caption = tr(row.caption.source, row.caption.disambiguation);
+            if (radio.captionTakesTag) {
+                caption = caption.arg(row.tag);
+            }
+            QAction* item = submenu->addAction(caption);
             ownMenuItem(item, QString::fromUtf8(row.name));
             SetTag(item, row.tag);
             item->setCheckable(true);

@@ -257,13 +257,14 @@ void TestFraClock::emptyHandlerKeepsTheCurrentOne() {
 
 void TestFraClock::unchangedLabelWritesDoNotRepaint() {
     TfraClock frame;
+    frame.SetDayDigits("0001");
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QTest::qWait(50);
     EventCounter day(frame.lblDay(), QEvent::Paint);
     EventCounter diff(frame.lblDiff(), QEvent::Paint);
 
-    frame.SetDayCaption("0000 Day");
+    frame.SetDayDigits("0001");
     frame.SetDayFontColor(clGreen);
     frame.SetDiffFontColor(clGreen);
     // A write that must repaint, to a readout no label overlaps: the window paints all that
@@ -275,10 +276,10 @@ void TestFraClock::unchangedLabelWritesDoNotRepaint() {
     QCOMPARE(day.count, 0);
     QCOMPARE(diff.count, 0);
 
-    frame.SetDayCaption("0001 Day");
+    frame.SetDayDigits("0002");
     frame.SetDiffFontColor(clLime);
     QTRY_VERIFY(day.count > 0 && diff.count > 0);
-    QCOMPARE(frame.lblDay()->text(), QStringLiteral("0001 Day"));
+    QCOMPARE(frame.lblDay()->text(), QStringLiteral("0002 DAY"));
     QCOMPARE(frame.lblDiff()->palette().color(QPalette::WindowText), ToQColor(clLime));
 }
 
@@ -292,13 +293,13 @@ void TestFraClock::writesReachTheirOwnControls() {
     QCOMPARE(frame.DMT()->SegmentColor(), clBlack);
     QCOMPARE(panel.SSISegmentColor(), clAqua);
 
-    panel.SetDayCaption("0002 Day");
+    panel.SetDayDigits("0012");
     panel.SetSeqCaption("7");
     panel.SetLastCaption("00.00.01.500");
     panel.SetDiffCaption("+00.00.00.750");
     panel.SetDayFontColor(clLime);
     panel.SetDiffFontColor(clAqua);
-    QCOMPARE(frame.lblDay()->text(), QStringLiteral("0002 Day"));
+    QCOMPARE(frame.lblDay()->text(), QStringLiteral("0012 DAY"));
     QCOMPARE(frame.lblSeq()->text(), QStringLiteral("7"));
     QCOMPARE(frame.lblLast()->text(), QStringLiteral("00.00.01.500"));
     QCOMPARE(frame.lblDiff()->text(), QStringLiteral("+00.00.00.750"));
@@ -339,7 +340,7 @@ void TestFraClock::screenshots() {
     frame.SetSSISegmentColor(clAqua);
     frame.SetStartGlyph(TStartGlyph::Pause);
     frame.SetStopSnapEnabled(true);
-    frame.SetDayCaption("0000 Day");
+    frame.SetDayDigits("0000");
     frame.SetSeqCaption("3");
     frame.SetLastCaption("01.01.58.120");
     frame.SetDiffCaption("+01.01.40.006");

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTranslator>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,10 +40,10 @@
 #include "ui/StatusNotices.h"
 #include "ui/about/ufrmAbout.h"
 #include "ui/clock/ufraClock.h"
-#include "ui/main/StatusPanel.h"
 #include "ui/controls/GlyphButton.h"
 #include "ui/controls/LedMatrix.h"
 #include "ui/controls/SevenSegmentInteger.h"
+#include "ui/main/StatusPanel.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/snapshot/TSnapshotMemo.h"
 #include "ui/snapshot/ufrmSnapshot.h"
@@ -237,6 +238,20 @@ int Widest(const QFontMetrics& metrics, const QStringList& texts) {
     return widest;
 }
 
+// Letters beyond ASCII that a language's usual keyboard has keys of its own for, and so types
+// with Alt as an accelerator.
+const QHash<QString, QString> kKeyboardLetters{
+    {QStringLiteral("de"), QStringLiteral("äöü")},
+    {QStringLiteral("fr"), QStringLiteral("éèàçù")},
+    {QStringLiteral("es"), QStringLiteral("ñç")},
+    {QStringLiteral("it"), QStringLiteral("àèéìòù")},
+    {QStringLiteral("pt_BR"), QStringLiteral("ç")},
+    {QStringLiteral("ru"), QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")},
+    // The unshifted letters of the usual Arabic (101) and Hebrew (SI-1452) keyboards.
+    {QStringLiteral("ar"), QStringLiteral("ضصثقفغعهخحجدشسيبلاتنمكطئءؤرىةوزظذ")},
+    {QStringLiteral("he"), QStringLiteral("קראטוןםפשדגכעיחלךףזסבהנמצתץ")},
+};
+
 // Where a picture of a control holds anything but its background colour.
 QRect InkRect(const QImage& picture, QColor background) {
     QRect ink;
@@ -317,7 +332,7 @@ private slots:
             QCOMPARE(shown[i].where, english.where);
             const QStringList candidates = Translations(catalogue, english);
             if (candidates.isEmpty()) {
-                // Captions such as "#1" and "100%" are no words: they stay as they are.
+                // Captions such as "#1" are no words: they stay as they are.
                 QCOMPARE(shown[i].text, english.text);
             } else {
                 QVERIFY2(candidates.contains(shown[i].text),
@@ -338,6 +353,69 @@ private slots:
         QVERIFY(QStringList({QLocale(language).standaloneDayName(3, QLocale::ShortFormat),
                              QLocale(language).standaloneDayName(3, QLocale::NarrowFormat)})
                     .contains(windows.about.fraClock()->lblSeq()->text()));
+        // A watch's day counter: the panel's first text, and the one the engine has it write.
+        TfraClock* panel = Child<TfraClock>(windows.rig.frmMain, "pnlWatch1");
+        QCOMPARE(panel->lblDay()->text(), catalogue.translate("TfraClock", "%1 Day").arg("0000"));
+        panel->SetDayDigits("0012");
+        QCOMPARE(panel->lblDay()->text(), catalogue.translate("TfraClock", "%1 DAY").arg("0012"));
+    }
+
+    // Within each menu, and among the viewer's buttons, no two items share an accelerator,
+    // and each is a key the language's keyboard types with Alt: an ASCII letter or digit, or
+    // a letter of the language's own keys. Han, kana and Hangul have no letter keys of their
+    // own: there the key is ASCII, on a Latin letter or digit of the caption ("ウォッチ &1") or
+    // appended as "(&X)", as those desktops write it.
+    void acceleratorsAreUniqueAndTypeable_data() { LanguageRows(); }
+    void acceleratorsAreUniqueAndTypeable() {
+        QFETCH(QString, language);
+        QCOMPARE(InstallLanguage({QString(language).replace('_', '-')}), language);
+        Windows windows;
+        QList<std::pair<QString, QStringList>> groups;
+        const std::function<void(const QString&, const QList<QAction*>&)> addMenu =
+            [&](const QString& path, const QList<QAction*>& items) {
+                QStringList texts;
+                for (const QAction* item : items) {
+                    if (!item->isSeparator()) {
+                        texts << item->text();
+                    }
+                    if (item->menu() != nullptr) {
+                        addMenu(path + " > " + WithoutMnemonic(item->text()),
+                                item->menu()->actions());
+                    }
+                }
+                groups.append({path, texts});
+            };
+        addMenu(QStringLiteral("menu bar"), windows.rig.frmMain.menuBar()->actions());
+        QStringList buttons;
+        for (const QPushButton* button : windows.viewer.findChildren<QPushButton*>()) {
+            buttons << button->text();
+        }
+        groups.append({QStringLiteral("viewer"), buttons});
+        QVERIFY(groups.size() > 8);
+
+        const QString ownKeys = kKeyboardLetters.value(language);
+        // Every fault at once, for the translator.
+        QStringList faults;
+        for (const auto& [path, texts] : groups) {
+            QHash<QChar, QString> taken;
+            for (const QString& text : texts) {
+                const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&(?!&)")));
+                if (at < 0 || at + 1 >= text.size()) {
+                    continue;
+                }
+                const QChar key = text[at + 1].toLower();
+                const QString where = QStringLiteral("%1: \"%2\"").arg(path, text);
+                if (!(key.unicode() < 128 && key.isLetterOrNumber()) && !ownKeys.contains(key)) {
+                    faults << where + QStringLiteral(" has a key the keyboard lacks");
+                }
+                if (taken.contains(key)) {
+                    faults << where + QStringLiteral(" shares its key with \"%1\"")
+                                          .arg(taken.value(key));
+                }
+                taken.insert(key, text);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // Every text within its control, at the windows' font: in English and in each language.
@@ -445,6 +523,12 @@ private slots:
                                .arg(ink.bottom())
                                .arg(digitsRect.top())));
         }
+        // A watch's day counter, before and after a run has reached a day.
+        const QLabel* day = Child<TfraClock>(main, "pnlWatch1")->lblDay();
+        const QStringList dayTexts{TfraClock::tr("%1 Day").arg("0000"),
+                                   TfraClock::tr("%1 DAY").arg("9999")};
+        QVERIFY2(Widest(day->fontMetrics(), dayTexts) <= day->width(),
+                 qPrintable(dayTexts.join(' ')));
 
         Save(main, language, "main");
         Save(windows.viewer, language, "viewer");
@@ -560,6 +644,17 @@ private slots:
         const auto year = static_cast<std::size_t>(date->text().indexOf(QLatin1String("2008")));
         QVERIFY2(places.at(year) < places.at(year + 5) && places.at(year + 5) < places.at(year + 8),
                  qPrintable(date->text()));
+        // A watch's day counter reads on its left-to-right face in the catalogue's order: from
+        // the right where the language runs so ("يوم 0012" shows its digits at the left).
+        panel->SetDayDigits("0012");
+        const QLabel* day = panel->lblDay();
+        const auto digitsAt = static_cast<std::size_t>(day->text().indexOf(QLatin1String("0012")));
+        const auto wordAt = static_cast<std::size_t>(
+            day->text().indexOf(QRegularExpression(QStringLiteral("\\p{L}"))));
+        // Between the second and the third digit: within the digits, whichever way they run.
+        const bool digitsLeft =
+            DrawnPlaces(*day).at(digitsAt + 2) < Widest(day->fontMetrics(), {day->text()}) / 2.0;
+        QVERIFY2(digitsLeft == ((digitsAt < wordAt) != mirrored), qPrintable(day->text()));
         QVERIFY(windows.viewer.FindMemo("memW1")->isLeftToRight());
         QVERIFY(Child<QWidget>(main, "stbMainPanel2")->isLeftToRight());
     }
