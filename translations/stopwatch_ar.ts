@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>No handle on %1</source>
-        <translation>لا مقبض على %1</translation>
+        <translation>‫لا مقبض على %1‬</translation>
     </message>
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>زمن جزئي للكل|تسجيل زمن جزئي لكل الساعات في القائمة</translation>
+        <translation>زمن جزئي للكل|تسجيل زمن جزئي لكل ساعات الإيقاف</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
-        <translation>قائمة الأزمنة الجزئية|عرض الأزمنة الجزئية لكل الساعات</translation>
+        <translation>قائمة الأزمنة الجزئية|عرض الأزمنة الجزئية لكل ساعات الإيقاف</translation>
     </message>
     <message>
         <source>Stop All</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>ساعة الإيقاف هذه ليست على ناقل الجلسة: لا تستطيع السكربتات إرسال غير رموز الأوامر إليها.</translation>
+        <translation>نسخة Stopwatch هذه ليست على ناقل الجلسة: لا تستطيع السكربتات أن ترسل إليها إلا رموز الأوامر.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>تصل السكربتات إلى ساعة الإيقاف الأخرى إلى أن تُغلق.</translation>
+        <translation>تصل السكربتات إلى نسخة Stopwatch الأخرى إلى أن تُغلق.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -387,7 +387,7 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>السكربتات تصل إلى الساعة الأخرى</translation>
+        <translation>تصل السكربتات إلى Stopwatch الآخر</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>No handle on %1</source>
-        <translation>אין ידית ב־%1</translation>
+        <translation>‫אין ידית ב־%1‬</translation>
     </message>
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>סטופר זה אינו באפיק ההפעלה: סקריפטים יכולים לשלוח לו קודי פקודות בלבד.</translation>
+        <translation>מופע Stopwatch זה אינו באפיק ההפעלה: סקריפטים יכולים לשלוח לו קודי פקודות בלבד.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>סקריפטים מגיעים לסטופר האחר עד שייסגר.</translation>
+        <translation>סקריפטים מגיעים למופע Stopwatch האחר עד שייסגר.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -387,7 +387,7 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>סקריפטים מגיעים לסטופר האחר</translation>
+        <translation>סקריפטים מגיעים ל־Stopwatch האחר</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>

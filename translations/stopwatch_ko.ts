@@ -14,7 +14,7 @@
     <message>
         <source>watch %1 elapsed %2, %3 µs</source>
         <extracomment>Read by screen readers: %2 the time shown, %3 the microseconds.</extracomment>
-        <translation>스톱워치 %1 경과 %2, %3 µs</translation>
+        <translation>스톱워치 %1 경과 시간 %2, %3마이크로초</translation>
     </message>
     <message>
         <source>watch %1 microseconds %2</source>
@@ -105,7 +105,7 @@
     <message>
         <source>time of day %1, %2 µs</source>
         <extracomment>Read by screen readers: %1 the time of day, %2 the microseconds.</extracomment>
-        <translation>시각 %1, %2 µs</translation>
+        <translation>시각 %1, %2마이크로초</translation>
     </message>
     <message>
         <source>week %1</source>
@@ -172,7 +172,7 @@
     <message>
         <source>The thread priority could not be changed; the ticks run at %1.</source>
         <extracomment>%1 is the priority in effect, as Option &gt; Thread Priority names it.</extracomment>
-        <translation>스레드 우선 순위를 변경할 수 없습니다. 현재 우선 순위: %1.</translation>
+        <translation>스레드 우선 순위를 변경할 수 없습니다. 틱은 &apos;%1&apos; 우선 순위로 실행됩니다.</translation>
     </message>
     <message>
         <source>Watch &amp;%1</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Snapshot all|Get all time snapshot to list</source>
-        <translation>모두 구간 기록|모든 스톱워치의 구간을 목록에 기록</translation>
+        <translation>모두 구간 기록|모든 스톱워치의 구간 기록을 목록에 추가</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>이 스톱워치는 세션 버스에 없습니다. 스크립트는 명령 코드만 보낼 수 있습니다.</translation>
+        <translation>이 Stopwatch는 세션 버스에 없습니다. 스크립트는 명령 코드만 보낼 수 있습니다.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>다른 스톱워치가 종료될 때까지 스크립트는 그쪽으로 전달됩니다.</translation>
+        <translation>다른 Stopwatch가 종료될 때까지 스크립트는 그쪽으로 전달됩니다.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -387,12 +387,12 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>스크립트는 다른 스톱워치로</translation>
+        <translation>스크립트는 다른 Stopwatch로</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>
         <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
-        <translation>우선순위 유지: %1</translation>
+        <translation>우선 순위 유지: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>

@@ -352,20 +352,20 @@
     </message>
     <message>
         <source>Wayland: keys only from X11 apps</source>
-        <translation>Wayland: клавиши только из X11-программ</translation>
+        <translation>Wayland: клавиши лишь в окнах X11</translation>
     </message>
     <message>
         <source>No program could open %1</source>
         <extracomment>%1 is the page&apos;s file or web address, which the user can open by hand.</extracomment>
-        <translation>Не удалось открыть %1</translation>
+        <translation>Ни одна программа не смогла открыть %1</translation>
     </message>
     <message>
         <source>This Stopwatch is not on the session bus: scripts can send it command codes only.</source>
-        <translation>Этот секундомер не подключён к шине сеанса: сценарии могут отправлять ему только коды команд.</translation>
+        <translation>Этот экземпляр Stopwatch не подключён к шине сеанса: сценарии могут отправлять ему только коды команд.</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch until it quits.</source>
-        <translation>Сценарии обращаются к другому секундомеру, пока он не завершится.</translation>
+        <translation>Сценарии обращаются к другому экземпляру Stopwatch, пока он не завершится.</translation>
     </message>
     <message>
         <source>Desktop keys: %1 of %2</source>
@@ -382,22 +382,22 @@
     <message>
         <source>No session bus: command codes only</source>
         <extracomment>Shorter form of &quot;This Stopwatch is not on the session bus: scripts can send it command codes only.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Без шины сеанса: только коды команд</translation>
+        <translation>Без шины: только коды команд</translation>
     </message>
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Сценарии идут в другой секундомер</translation>
+        <translation>Сценарии идут к другому Stopwatch</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>
         <extracomment>Shorter form of &quot;The thread priority could not be changed; the ticks run at %1.&quot; for the status bar: at most about 200 pixels with %1 &quot;Time Critical&quot;.</extracomment>
-        <translation>Приоритет прежний: %1</translation>
+        <translation>Не изменён: %1</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
         <extracomment>Shorter form of &quot;No program could open %1&quot; for the status bar, where the path or address %1 takes most of the room.</extracomment>
-        <translation>Не открыть: %1</translation>
+        <translation>Не удалось открыть %1</translation>
     </message>
     <message>
         <source>%1%</source>
