@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>&amp;Start All</source>
-        <translation>&amp;بدء الكل</translation>
+        <translation>بدء الكل(&amp;S)</translation>
     </message>
     <message>
         <source>Start all|Start all Stopwatch</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>&amp;Pause All</source>
-        <translation>إيقاف الكل &amp;مؤقتًا</translation>
+        <translation>إيقاف الكل مؤقتًا(&amp;P)</translation>
     </message>
     <message>
         <source>Pause all Stopwatch|Pause all Stopwatch</source>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خروج(&amp;X)</translation>
     </message>
     <message>
         <source>Snapshot &amp;List</source>
-        <translation>&amp;قائمة الأزمنة الجزئية</translation>
+        <translation>قائمة الأزمنة الجزئية(&amp;L)</translation>
     </message>
     <message>
         <source>View time Snapshot list|View time Snapshot list of all Stopwatch</source>
@@ -224,15 +224,15 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;حول...</translation>
+        <translation>حول(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Visit Home of Stopwatch</source>
-        <translation>&amp;موقع Stopwatch</translation>
+        <translation>موقع Stopwatch(&amp;V)</translation>
     </message>
     <message>
         <source>Help &amp;Online</source>
-        <translation>تعليمات &amp;عبر الإنترنت</translation>
+        <translation>تعليمات عبر الإنترنت(&amp;O)</translation>
     </message>
     <message>
         <source>Clear All Snapshot</source>
@@ -244,19 +244,19 @@
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>&amp;شريط الأدوات</translation>
+        <translation>شريط الأدوات(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Statusbar</source>
-        <translation>شريط ال&amp;حالة</translation>
+        <translation>شريط الحالة(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Transparent</source>
-        <translation>ال&amp;عتامة</translation>
+        <translation>العتامة(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation>معدل ال&amp;تحديث</translation>
+        <translation>معدل التحديث(&amp;R)</translation>
     </message>
     <message>
         <source>Fastest</source>
@@ -266,17 +266,17 @@
     <message>
         <source>&amp;Fast</source>
         <comment>refresh rate</comment>
-        <translation>&amp;سريع</translation>
+        <translation>سريع(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
         <comment>refresh rate</comment>
-        <translation>&amp;عادي</translation>
+        <translation>عادي(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Slow</source>
         <comment>refresh rate</comment>
-        <translation>&amp;بطيء</translation>
+        <translation>بطيء(&amp;S)</translation>
     </message>
     <message>
         <source>Slowest</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>&amp;Thread Priority</source>
-        <translation>أولوية ال&amp;خيط</translation>
+        <translation>أولوية الخيط(&amp;T)</translation>
     </message>
     <message>
         <source>Time Critical</source>
@@ -295,52 +295,52 @@
     <message>
         <source>H&amp;ighest</source>
         <comment>thread priority</comment>
-        <translation>&amp;قصوى</translation>
+        <translation>قصوى(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Higher</source>
         <comment>thread priority</comment>
-        <translation>&amp;مرتفعة</translation>
+        <translation>مرتفعة(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
         <comment>thread priority</comment>
-        <translation>&amp;عادية</translation>
+        <translation>عادية(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Lower</source>
         <comment>thread priority</comment>
-        <translation>م&amp;نخفضة</translation>
+        <translation>منخفضة(&amp;L)</translation>
     </message>
     <message>
         <source>L&amp;owest</source>
         <comment>thread priority</comment>
-        <translation>&amp;دنيا</translation>
+        <translation>دنيا(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Idle</source>
         <comment>thread priority</comment>
-        <translation>&amp;خمول</translation>
+        <translation>خمول(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Start/Pause</source>
-        <translation>&amp;بدء/إيقاف مؤقت</translation>
+        <translation>بدء/إيقاف مؤقت(&amp;S)</translation>
     </message>
     <message>
         <source>S&amp;napshot</source>
-        <translation>أزمنة &amp;جزئية</translation>
+        <translation>أزمنة جزئية(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عرض(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation>&amp;خيارات</translation>
+        <translation>خيارات(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>تعليمات(&amp;H)</translation>
     </message>
     <message>
         <source>Global Shortcuts</source>
@@ -418,21 +418,21 @@
     <message>
         <source>&amp;Refresh</source>
         <extracomment>Button: reads the snapshot lists anew.</extracomment>
-        <translation>&amp;تحديث</translation>
+        <translation>تحديث(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <extracomment>Button: empties the list of the watch shown.</extracomment>
-        <translation>&amp;مسح</translation>
+        <translation>مسح(&amp;C)</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>مسح ال&amp;كل</translation>
+        <translation>مسح الكل(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;حفظ</translation>
+        <translation>حفظ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;OK</source>

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 
 #include <optional>
 #include <variant>
@@ -14,6 +13,7 @@
 #include "ui/Hint.h"
 #include "ui/Tag.h"
 #include "ui/controls/CommandImages.h"
+#include "ui/main/PlainCaption.h"
 #include "ui/main/ufrmMain.h"
 
 namespace {
@@ -43,12 +43,6 @@ QKeySequence WindowKey(const std::optional<TGlobalKey>& key) {
         return QKeySequence(static_cast<Qt::Key>(Qt::Key_F1 + key->number - 1));
     }
     return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + key->number));
-}
-
-// A caption as the user reads it, without its accelerator: "&Start All", "開始(&S)".
-QString PlainCaption(QString caption) {
-    static const QRegularExpression accelerator(QStringLiteral("\\s*\\(&[^)]\\)|&(?=.)"));
-    return caption.remove(accelerator);
 }
 
 // The picture of an image-list index at both list sizes: menus take the small one.

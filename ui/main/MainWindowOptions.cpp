@@ -9,6 +9,7 @@
 #include "ui/Tag.h"
 #include "ui/clock/ufraClock.h"
 #include "ui/controls/LedMatrix.h"
+#include "ui/main/PlainCaption.h"
 #include "ui/main/StatusPanelBar.h"
 #include "ui/main/ufrmMain.h"
 
@@ -140,6 +141,6 @@ void TfrmMain::mnuT2Click(QObject* Sender) {
     if (inEffect != asked) {
         // Said where hints are said, and kept there like one until the next hint.
         DisplayHint(StatusNotices::PriorityRefused(
-            FindAction(QString("mnuT%1").arg(TagOfPriority(inEffect)))->text().remove('&')));
+            PlainCaption(FindAction(QString("mnuT%1").arg(TagOfPriority(inEffect)))->text())));
     }
 }

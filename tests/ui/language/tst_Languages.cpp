@@ -247,8 +247,9 @@ const QHash<QString, QString> kKeyboardLetters{
     {QStringLiteral("it"), QStringLiteral("àèéìòù")},
     {QStringLiteral("pt_BR"), QStringLiteral("ç")},
     {QStringLiteral("ru"), QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя")},
-    // The unshifted letters of the usual Arabic (101) and Hebrew (SI-1452) keyboards.
-    {QStringLiteral("ar"), QStringLiteral("ضصثقفغعهخحجدشسيبلاتنمكطئءؤرىةوزظذ")},
+    // The unshifted letters of the usual Hebrew (SI-1452) keyboard. Arabic has none here: an
+    // underline inside a word breaks its joined letters apart, so Arabic captions take a
+    // Latin letter in brackets, as Japanese ones do.
     {QStringLiteral("he"), QStringLiteral("קראטוןםפשדגכעיחלךףזסבהנמצתץ")},
 };
 
@@ -363,8 +364,8 @@ private slots:
     // Within each menu, and among the viewer's buttons, no two items share an accelerator,
     // and each is a key the language's keyboard types with Alt: an ASCII letter or digit, or
     // a letter of the language's own keys. Han, kana and Hangul have no letter keys of their
-    // own: there the key is ASCII, on a Latin letter or digit of the caption ("ウォッチ &1") or
-    // appended as "(&X)", as those desktops write it.
+    // own, and Arabic none that an underline leaves joined: there the key is ASCII, on a Latin
+    // letter or digit of the caption ("ウォッチ &1") or appended as "(&X)".
     void acceleratorsAreUniqueAndTypeable_data() { LanguageRows(); }
     void acceleratorsAreUniqueAndTypeable() {
         QFETCH(QString, language);
@@ -494,15 +495,16 @@ private slots:
         QLabel* date = windows.about.fraClock()->lblDay();
         QVERIFY2(Widest(date->fontMetrics(), {date->text()}) <= date->width(),
                  qPrintable(date->text()));
-        // Each day of a week as the About box shows it: within the label, and told apart.
+        // Each day of a week as the About box shows it, in the face it is shown in: within
+        // the label, and told apart.
         QLabel* weekday = windows.about.fraClock()->lblSeq();
         QStringList days;
         for (int day = 0; day < 7; ++day) {
             windows.about.ShowDate(kLongDate + day);
             days << weekday->text();
+            QVERIFY2(Widest(weekday->fontMetrics(), {weekday->text()}) <= weekday->width(),
+                     qPrintable(weekday->text()));
         }
-        QVERIFY2(Widest(weekday->fontMetrics(), days) <= weekday->width(),
-                 qPrintable(days.join(' ')));
         QCOMPARE(QSet<QString>(days.begin(), days.end()).size(), 7);
         windows.about.ShowDate(kLongDate);
 
