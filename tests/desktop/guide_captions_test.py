@@ -14,7 +14,8 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-PATH_SEPARATOR = "\u25b8"
+# A path reads from the right in a right-to-left guide, where its triangles point left.
+PATH_SEPARATOR = re.compile("[\u25b8\u25c2]")
 
 
 class MarkedCaptions(html.parser.HTMLParser):
@@ -64,8 +65,9 @@ def window_texts(ts_path, english):
         # "tip|status text" pairs are hints, not captions.
         if not text or "|" in text or re.fullmatch(r"[%\d\s]*", text):
             continue
-        text = re.sub(r"&(.)", r"\1", " ".join(text.split()))
-        text = re.sub(r"(\.\.\.|\u2026)$", "", text)
+        # Without the accelerator, as the window shows it: "&View", "表示(&V)".
+        text = re.sub(r"\s*\(&[^)]\)|&(.)", lambda m: m.group(1) or "", " ".join(text.split()))
+        text = re.sub(r"\s?(\.\.\.|\u2026)$", "", text)
         pattern = re.sub(r"%\d", ".+", "".join(
             part if re.fullmatch(r"%\d", part) else re.escape(part)
             for part in re.split(r"(%\d)", text)))
@@ -93,7 +95,7 @@ def main():
             faults.append(f"{len(captions)} marked caption(s), the English guide has {expected}")
     texts = window_texts(args.catalogue, english=args.english is None)
     for caption in captions:
-        for part in (p.strip() for p in caption.split(PATH_SEPARATOR)):
+        for part in (p.strip() for p in PATH_SEPARATOR.split(caption)):
             if not any(text.fullmatch(part) for text in texts):
                 faults.append(f"\"{part}\" (in \"{caption}\") is no caption of {args.catalogue}")
     for fault in faults:

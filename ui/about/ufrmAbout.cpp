@@ -246,15 +246,16 @@ void TfrmAbout::ShowDate(double now) {
     // The day of the year, in digits only, keeps the readout face at its size.
     const QFont readout = fraClock_->lblLast()->font();
     const int digitsTop = fraClock_->pnlDigital()->y();
-    // The date is data and reads left to right; isolated, the caption's own direction cannot
+    // The date is data and reads left to right; isolated, a right-to-left caption cannot
     // turn it ("31-12-2008" among Arabic words). The caption runs the language's way.
-    const QString date = QChar(0x2066) + QString::fromStdString(IsoDateText(now)) + QChar(0x2069);
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    const QString iso = QString::fromStdString(IsoDateText(now));
+    const QString date = rightToLeft ? QChar(0x2066) + iso + QChar(0x2069) : iso;
     //: The About box's clock; %1 is the date, 2008-02-29. Capitals, as on a watch's display.
     const QString caption = tr("DATE %1").arg(date);
-    FitAboveTheDigits(
-        fraClock_->lblDay(),
-        QGuiApplication::isRightToLeft() ? QChar(0x2067) + caption + QChar(0x2069) : caption,
-        readout, digitsTop);
+    FitAboveTheDigits(fraClock_->lblDay(),
+                      rightToLeft ? QChar(0x2067) + caption + QChar(0x2069) : caption, readout,
+                      digitsTop);
     fraClock_->lblLast()->setText(QString::fromStdString(DayOfYearCaption(now)));
     FitAboveTheDigits(fraClock_->lblSeq(), WeekdayText(now, *fraClock_->lblSeq()), readout,
                       digitsTop);

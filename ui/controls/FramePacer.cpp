@@ -80,24 +80,11 @@ void TFramePacer::SetInterval(std::chrono::milliseconds interval) {
 void TFramePacer::Flush() {
     sinceFlush_.start();
     const QList<TWaiting> due = std::exchange(waiting_, {});
-    // Painted now, in this turn of the event loop, and each window once: a posted update
-    // would wake the loop again, which on Windows is a posted message of its own.
-    QList<std::pair<QWidget*, QRegion>> windows;
+    // Painted now, in this turn of the event loop: a posted update would wake the loop
+    // again, which on Windows costs a posted message and the wake-ups around it.
     for (const TWaiting& waiting : due) {
-        if (waiting.widget.isNull()) {
-            continue;
+        if (!waiting.widget.isNull()) {
+            waiting.widget->repaint(waiting.area);
         }
-        QWidget* window = waiting.widget->window();
-        const QRegion area = waiting.area.translated(waiting.widget->mapTo(window, QPoint()));
-        const auto same = std::find_if(windows.begin(), windows.end(),
-                                       [window](const auto& w) { return w.first == window; });
-        if (same != windows.end()) {
-            same->second += area;
-        } else {
-            windows.append({window, area});
-        }
-    }
-    for (const auto& [window, area] : windows) {
-        window->repaint(area);
     }
 }

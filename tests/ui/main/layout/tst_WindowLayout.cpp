@@ -343,7 +343,7 @@ void WindowLayoutTest::helpOpensTheGuideInTheWindowsLanguage() {
     QFile guide(page.toLocalFile());
     QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.fileName()));
     QCOMPARE(QFileInfo(guide).dir().dirName() == language, own);
-    QVERIFY2(guide.readAll().contains(QString("<html lang=\"%1\">").arg(tag).toUtf8()),
+    QVERIFY2(guide.readAll().contains(QString("<html lang=\"%1\"").arg(tag).toUtf8()),
              qPrintable(guide.fileName()));
 }
 
