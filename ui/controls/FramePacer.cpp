@@ -80,11 +80,18 @@ void TFramePacer::SetInterval(std::chrono::milliseconds interval) {
 void TFramePacer::Flush() {
     sinceFlush_.start();
     const QList<TWaiting> due = std::exchange(waiting_, {});
-    // Painted now, in this turn of the event loop: a posted update would wake the loop
-    // again, which on Windows costs a posted message and the wake-ups around it.
     for (const TWaiting& waiting : due) {
-        if (!waiting.widget.isNull()) {
-            waiting.widget->repaint(waiting.area);
+        if (waiting.widget.isNull()) {
+            continue;
         }
+#ifdef Q_OS_WIN
+        // Painted now, in this turn of the event loop: a posted update would cost a posted
+        // message and the wake-ups around it, each a call to the wine server under Wine.
+        waiting.widget->repaint(waiting.area);
+#else
+        // Posted: the window then paints every readout due in one pass and sends it to the X
+        // server at once, where a repaint each would send it piece by piece.
+        waiting.widget->update(waiting.area);
+#endif
     }
 }
