@@ -15,9 +15,6 @@
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/window/QuietMemoryReturn.h"
-#ifndef Q_OS_WIN
-#include "platform/window/FontConfigWarmUp.h"
-#endif
 #include "platform/window/WebBrowser.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/controls/CommandImages.h"
@@ -47,7 +44,6 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
 #else
-    TFontConfigWarmUp fontConfig;
     TWindowSystemChoice windowSystem;
     QApplication app(argc, argv);
     windowSystem.Restore();
@@ -57,9 +53,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Stopwatch");
     // The desktop finds the launcher entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(STOPWATCH_APP_ID));
-#ifndef Q_OS_WIN
-    fontConfig.Wait();
-#endif
     InstallReadoutFont();
     // Before the first window: each takes its texts when it is made.
     InstallLanguage(QLocale::system().uiLanguages());
