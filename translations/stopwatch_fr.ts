@@ -428,7 +428,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Tout e&amp;ffacer</translation>
+        <translation>Tout &amp;vider</translation>
     </message>
     <message>
         <source>&amp;Save</source>

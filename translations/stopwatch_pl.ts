@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Wayland: keys only from X11 apps</source>
-        <translation>Wayland: klawisze tylko z aplikacji X11</translation>
+        <translation>Wayland: klawisze tylko z X11</translation>
     </message>
     <message>
         <source>No program could open %1</source>

@@ -428,7 +428,7 @@
     <message>
         <source>Clear &amp;All</source>
         <extracomment>Button: empties the lists of all watches.</extracomment>
-        <translation>Limpar &amp;tudo</translation>
+        <translation>&amp;Zerar tudo</translation>
     </message>
     <message>
         <source>&amp;Save</source>

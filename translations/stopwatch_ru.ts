@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Wayland: keys only from X11 apps</source>
-        <translation>Wayland: клавиши лишь в окнах X11</translation>
+        <translation>Wayland: клавиши лишь из X11</translation>
     </message>
     <message>
         <source>No program could open %1</source>
@@ -387,7 +387,7 @@
     <message>
         <source>Scripts reach the other Stopwatch</source>
         <extracomment>Shorter form of &quot;Scripts reach the other Stopwatch until it quits.&quot; for the status bar: at most about 200 pixels.</extracomment>
-        <translation>Сценарии идут к другому Stopwatch</translation>
+        <translation>Сценарии — в другой Stopwatch</translation>
     </message>
     <message>
         <source>Priority kept: %1</source>

@@ -21,7 +21,7 @@ qsizetype LastSeparator(QStringView word) {
 }
 
 // The words before a path whole, and of the path its file and as many of its first folders
-// as fit, whole; otherwise empty.
+// as fit, whole, or none of them; otherwise empty.
 QString KeepLeadAndFile(const QString& text, const QFontMetrics& metrics, int width) {
     const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
     const QString path = text.mid(space + 1);
@@ -38,7 +38,8 @@ QString KeepLeadAndFile(const QString& text, const QFontMetrics& metrics, int wi
             return shown;
         }
     }
-    return {};
+    const QString fileOnly = lead + tail;
+    return metrics.horizontalAdvance(fileOnly) <= width ? fileOnly : QString();
 }
 
 // Of the places where a line may break, a shortened text ends only where a word ends too:

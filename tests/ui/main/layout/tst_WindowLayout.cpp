@@ -366,8 +366,9 @@ void WindowLayoutTest::longStatusMessageCanBeReadWhole_data() {
     // Katakana words run on without spaces; the cut falls after a mark, not inside one.
     QTest::newRow("Japanese, cut after a mark")
         << QString::fromUtf8(
-               "ストップウォッチ、ストップウォッチ、ストップウォッチ、"
-               "ストップウォッチ、ストップウォッチ、ストップウォッチ")
+               "ストップウォッチ、ストップウォッチ、ストップウォッチ、ストップウォッチ、"
+               "ストップウォッチ、ストップウォッチ、ストップウォッチ、ストップウォッチ、"
+               "ストップウォッチ、ストップウォッチ、ストップウォッチ、ストップウォッチ")
         << QString::fromUtf8("ストップウォッチ、") << QString::fromUtf8("ッチ、\u2026");
 }
 
