@@ -11,7 +11,7 @@ packages=(
     xvfb xauth x11-utils xdotool libglib2.0-bin
     fonts-dejavu-core fonts-wqy-microhei locales
     python3 python3-fonttools python3-dbus
-    librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
+    librsvg2-bin desktop-file-utils appstream groff-base man-db dpkg-dev file
     at-spi2-core python3-pyatspi dbus-daemon
     mingw-w64 wine wine64 googletest nsis openbox lintian xclip
     python3-pefile imagemagick strace stress-ng
