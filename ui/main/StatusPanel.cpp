@@ -80,7 +80,7 @@ QString KeepFirstWords(const QString& text, const QFontMetrics& metrics, int wid
 }  // namespace
 
 StatusPanel::StatusPanel(Qt::Alignment alignment, const QString& text, QWidget* parent)
-    : QFrame(parent), alignment_(alignment), text_(text) {
+    : QFrame(parent), alignment_(alignment), text_(text), shown_(Fitted()) {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     // Opaque, so a new text (the clock's, every frame) repaints the panel alone and not
@@ -93,12 +93,12 @@ void StatusPanel::SetText(const QString& text) {
     if (text == text_) {
         return;
     }
-    const QString before = ShownText();
+    const QString before = shown_;
     text_ = text;
-    const QString shown = ShownText();
-    UpdateToolTip(shown);
-    if (shown != before) {
-        TFramePacer::Shared().Request(this, ChangedArea(before, shown));
+    shown_ = Fitted();
+    UpdateToolTip();
+    if (shown_ != before) {
+        TFramePacer::Shared().Request(this, ChangedArea(before, shown_));
     }
 }
 
@@ -148,6 +148,10 @@ QString StatusPanel::Text() const {
 }
 
 QString StatusPanel::ShownText() const {
+    return shown_;
+}
+
+QString StatusPanel::Fitted() const {
     const QFontMetrics metrics = fontMetrics();
     const int width = TextWidth();
     const QStringList forms = LengthVariants(text_);
@@ -164,17 +168,30 @@ QString StatusPanel::ShownText() const {
     return KeepFirstWords(forms.constLast(), metrics, width);
 }
 
-void StatusPanel::UpdateToolTip(const QString& shown) {
+void StatusPanel::Refit() {
+    shown_ = Fitted();
+    UpdateToolTip();
+}
+
+void StatusPanel::UpdateToolTip() {
     // Only a text that does not fit needs one; the clock's never has it.
-    const QString whole = shown == Text() ? QString() : Text();
+    const QString whole = shown_ == Text() ? QString() : Text();
     if (toolTip() != whole) {
         setToolTip(whole);
     }
 }
 
+// What fits changes with the panel's width and its font, not only with its text.
 void StatusPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    UpdateToolTip(ShownText());
+    Refit();
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        Refit();
+    }
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
@@ -187,5 +204,5 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
     // A painter starts in the application's direction, not the panel's: the handle's panel
     // keeps left to right.
     painter.setLayoutDirection(layoutDirection());
-    painter.drawText(TextRect(), TextFlags(), ShownText());
+    painter.drawText(TextRect(), TextFlags(), shown_);
 }

@@ -28,14 +28,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QRect TextRect() const;
     int TextFlags() const;
     int TextWidth() const;
     QRect ChangedArea(const QString& before, const QString& after) const;
-    void UpdateToolTip(const QString& shown);
+    // What of the text fits the panel as it is now; the clock's text is fitted once a write,
+    // not again for each paint.
+    QString Fitted() const;
+    void Refit();
+    void UpdateToolTip();
 
     Qt::Alignment alignment_;
     QString text_;
+    QString shown_;  // Fitted(), kept
 };
