@@ -15,6 +15,9 @@
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/window/QuietMemoryReturn.h"
+#ifndef Q_OS_WIN
+#include "platform/window/FontConfigWarmUp.h"
+#endif
 #include "platform/window/WebBrowser.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/controls/CommandImages.h"
@@ -44,9 +47,15 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
 #else
+    TFontConfigWarmUp fontConfig;
     TWindowSystemChoice windowSystem;
     QApplication app(argc, argv);
     windowSystem.Restore();
+#endif
+#ifndef Q_OS_WIN
+    // Before anything that may end the program: an exit while the thread reads would leave
+    // the font library's lists half made.
+    fontConfig.Wait();
 #endif
     const TCommandLine commandLine = ReadCommandLine(app);
     // No display name: Qt would append it to every window's title.
