@@ -19,6 +19,7 @@
 #include "platform/window/QuietMemoryReturn.h"
 #ifndef Q_OS_WIN
 #include "platform/window/FontWarmUp.h"
+#include "platform/window/SessionBusWarmUp.h"
 #endif
 #include "platform/window/WebBrowser.h"
 #include "ui/InterfaceLanguage.h"
@@ -57,6 +58,9 @@ int main(int argc, char* argv[]) {
     fonts.WaitForConfiguration();
 #endif
     const TCommandLine commandLine = ReadCommandLine(app);
+#ifndef Q_OS_WIN
+    TSessionBusWarmUp sessionBus;
+#endif
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
     // The desktop finds the launcher entry by this name.
@@ -105,6 +109,7 @@ int main(int argc, char* argv[]) {
         stopwatch.Show();
 #ifndef Q_OS_WIN
         fonts.Finish();
+        sessionBus.Finish();
 #endif
         if (commandLine.globalShortcuts) {
             stopwatch.Options().SetGlobalShortcuts(true);
