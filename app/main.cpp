@@ -1,5 +1,7 @@
 // The program start: the command line, font, language, the program's parts, the message loop.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QWindow>
 #include <chrono>
 #include <cstddef>
@@ -15,8 +17,13 @@
 #include "platform/PerformanceCounter.h"
 #include "platform/RegionalSettings.h"
 #include "platform/window/QuietMemoryReturn.h"
+#ifndef Q_OS_WIN
+#include "platform/window/FontWarmUp.h"
+#include "platform/window/SessionBusWarmUp.h"
+#endif
 #include "platform/window/WebBrowser.h"
 #include "ui/InterfaceLanguage.h"
+#include "ui/WindowFont.h"
 #include "ui/controls/CommandImages.h"
 
 namespace {
@@ -44,16 +51,29 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
 #else
+    TFontWarmUp fonts;
     TWindowSystemChoice windowSystem;
     QApplication app(argc, argv);
     windowSystem.Restore();
+    fonts.WaitForConfiguration();
 #endif
     const TCommandLine commandLine = ReadCommandLine(app);
+#ifndef Q_OS_WIN
+    TSessionBusWarmUp sessionBus;
+#endif
     // No display name: Qt would append it to every window's title.
     QApplication::setApplicationName("Stopwatch");
     // The desktop finds the launcher entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(STOPWATCH_APP_ID));
     InstallReadoutFont();
+#ifndef Q_OS_WIN
+    // Qt's font database, with the readout font now in it, and the windows' font with the
+    // faces that stand in for it: filled while the main window is made up to its first text.
+    fonts.Continue([] {
+        QFontDatabase::families();
+        QFontMetrics(WindowFont()).height();
+    });
+#endif
     // Before the first window: each takes its texts when it is made.
     InstallLanguage(QLocale::system().uiLanguages());
 
@@ -87,6 +107,10 @@ int main(int argc, char* argv[]) {
         });
         stopwatch.PublishScripting();
         stopwatch.Show();
+#ifndef Q_OS_WIN
+        fonts.Finish();
+        sessionBus.Finish();
+#endif
         if (commandLine.globalShortcuts) {
             stopwatch.Options().SetGlobalShortcuts(true);
         }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times the program's start beside a bare Qt clock's (bench/program/ClockYardstick.cpp):
-# from the moment each is executed until its main window is mapped, on a private Xvfb and
-# a session bus of the script's own, as a desktop has one. The two start in turns, PAIRS
-# times, so that both meet the same load; the script prints both medians and their ratio.
+# from the moment each is executed until its main window is mapped, and until the first
+# frame is drawn in it (what the user waits for: a window may be mapped long before it
+# shows anything), on a private Xvfb and a session bus of the script's own, as a desktop
+# has one. The two start in turns, PAIRS times, so that both meet the same load; the
+# script prints the medians of both figures and their ratios to the bare clock's.
 #   bench/program/start_time.sh [BUILD_DIR] [PAIRS]
 # A second program may be timed in the same turns, for a before/after comparison:
 #   PROGRAM=/other/build/app/stopwatch bench/program/start_time.sh build 20
@@ -22,7 +24,7 @@ start_xvfb
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 times="$(mktemp -d)"
 
-once() { # index: one start of that program, its milliseconds appended to its file
+once() { # index: one start of that program, its two figures appended to its file
     if [ "$1" -eq 0 ]; then
         "$start" "Clock yardstick" "$yardstick" 16 >>"$times/0" 2>/dev/null
     else
@@ -30,19 +32,26 @@ once() { # index: one start of that program, its milliseconds appended to its fi
     fi
 }
 
-for i in "${!names[@]}"; do once "$i" >/dev/null; done  # the files in the page cache
+for i in "${!names[@]}"; do once "$i"; done  # the files in the page cache, not counted
+rm -f "$times"/*
 for _ in $(seq 1 "$pairs"); do
     for i in "${!names[@]}"; do once "$i"; done
 done
 
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-yard="$(median "$times/0")"
-echo "| program (exec to main window mapped, $pairs starts each, in turns) | median | ratio to yardstick |"
-echo "|---|---|---|"
-echo "| yardstick: bare Qt clock | $yard ms | 1.00 |"
+median() { # file column
+    cut -d' ' -f"$2" "$1" | sort -n |
+        awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+yardMap="$(median "$times/0" 1)"
+yardFrame="$(median "$times/0" 2)"
+echo "| program ($pairs starts each, in turns) | exec to window mapped | ratio | exec to first frame | ratio |"
+echo "|---|---|---|---|---|"
+echo "| yardstick: bare Qt clock | $yardMap ms | 1.00 | $yardFrame ms | 1.00 |"
 for i in "${!names[@]}"; do
     [ "$i" -gt 0 ] || continue
-    m="$(median "$times/$i")"
-    echo "| ${names[$i]} | $m ms | $(awk -v a="$m" -v b="$yard" 'BEGIN { printf "%.2f", a / b }') |"
+    map="$(median "$times/$i" 1)"
+    frame="$(median "$times/$i" 2)"
+    echo "| ${names[$i]} | $map ms | $(ratio "$map" "$yardMap") | $frame ms | $(ratio "$frame" "$yardFrame") |"
 done
 rm -r "$times"

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <array>
 
+#include "ui/controls/DrawnOnce.h"
 #include "ui/controls/IconShapes.h"
 
 namespace {
@@ -50,17 +51,19 @@ QPixmap CommandImage(int index, int size) {
     if (index < 0 || index >= kCommandImageCount || size <= 0) {
         return {};
     }
-    const TImageRecipe& recipe = Recipes()[static_cast<std::size_t>(index)];
-    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 24.0, size / 24.0);
-    if (recipe.all) {
-        DrawStacked(painter, recipe);
-    } else {
-        recipe.symbol(painter, recipe.ink);
-    }
-    painter.end();
-    return QPixmap::fromImage(picture);
+    return DrawnOnce(QStringLiteral("stopwatch-command-%1-%2").arg(index).arg(size), [&] {
+        const TImageRecipe& recipe = Recipes()[static_cast<std::size_t>(index)];
+        QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 24.0, size / 24.0);
+        if (recipe.all) {
+            DrawStacked(painter, recipe);
+        } else {
+            recipe.symbol(painter, recipe.ink);
+        }
+        painter.end();
+        return QPixmap::fromImage(picture);
+    });
 }

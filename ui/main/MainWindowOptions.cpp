@@ -1,8 +1,7 @@
 // The View and Option menus and the toolbar's lights: each choice changes the options,
 // and the window shows what the options hold, whoever changed them.
 #include <QAction>
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <iterator>
 
 #include "ui/StatusNotices.h"
@@ -14,6 +13,14 @@
 #include "ui/main/ufrmMain.h"
 
 namespace {
+
+bool IsPrefixAndDigits(const QString& name, QLatin1StringView prefix) {
+    if (!name.startsWith(prefix) || name.size() == prefix.size()) {
+        return false;
+    }
+    const QStringView digits = QStringView(name).sliced(prefix.size());
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
 
 // The Thread Priority items' tags are not in priority order: Time Critical is 6,
 // Highest 0 … Idle 5.
@@ -77,15 +84,16 @@ void TfrmMain::ShowShownWatches() {
 
 void TfrmMain::ShowRadioChoices() {
     const TOptions& options = deps_.Options;
-    const std::pair<QString, int> checked[] = {
-        {QString("mnuR%1"), options.RefreshDivisor()},
-        {QString("mnu%1"), options.TransparentPercent()},
-        {QString("mnuT%1"), TagOfPriority(options.ThreadPriority())},
+    // Each radio item is named by its menu's prefix and digits: "mnuR3", "mnu90", "mnuT2".
+    const std::pair<QLatin1StringView, int> checked[] = {
+        {QLatin1StringView("mnuR"), options.RefreshDivisor()},
+        {QLatin1StringView("mnu"), options.TransparentPercent()},
+        {QLatin1StringView("mnuT"), TagOfPriority(options.ThreadPriority())},
     };
-    for (const auto& [names, tag] : checked) {
-        for (QAction* item : findChildren<QAction*>(
-                 QRegularExpression('^' + names.arg("\\d+") + '$'), Qt::FindDirectChildrenOnly)) {
-            if (TagOf(item) == tag) {
+    for (QAction* item : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        const QString& name = item->objectName();
+        for (const auto& [prefix, tag] : checked) {
+            if (IsPrefixAndDigits(name, prefix) && TagOf(item) == tag) {
                 item->setChecked(true);
             }
         }
