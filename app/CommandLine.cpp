@@ -43,10 +43,14 @@ void AnswerInformationOptions(int argc, char* argv[]) {
     parser.process(app);  // prints and exits
 }
 
-TCommandLine ReadCommandLine(const QCoreApplication& app) {
+TCommandLine ReadCommandLine(const QCoreApplication& app,
+                             const std::function<void()>& beforeRefusing) {
     QCommandLineParser parser;
     DescribeOptions(parser);
-    parser.process(app);
+    if (!parser.parse(QCoreApplication::arguments()) && beforeRefusing) {
+        beforeRefusing();
+    }
+    parser.process(app);  // reports a refused line and ends the program
     TCommandLine line;
     line.globalShortcuts = parser.isSet(kGlobalShortcuts);
     return line;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QCoreApplication;
 
 // What the user can ask of the program when starting it.
@@ -13,5 +15,7 @@ struct TCommandLine {
 void AnswerInformationOptions(int argc, char* argv[]);
 
 // The options the program takes. An unknown option is reported in one line and ends the
-// program with a failure, before any window is shown.
-TCommandLine ReadCommandLine(const QCoreApplication& app);
+// program with a failure, before any window is shown; beforeRefusing runs first, for what
+// must be done before the program ends.
+TCommandLine ReadCommandLine(const QCoreApplication& app,
+                             const std::function<void()>& beforeRefusing = {});

@@ -57,8 +57,12 @@ int main(int argc, char* argv[]) {
     windowSystem.Restore();
     fonts.WaitForConfiguration();
 #endif
+#ifdef Q_OS_WIN
     const TCommandLine commandLine = ReadCommandLine(app);
-#ifndef Q_OS_WIN
+#else
+    // The font thread ends before a refused command line ends the program: at an exit
+    // while it still ran, what the font library keeps for it would be left unfreed.
+    const TCommandLine commandLine = ReadCommandLine(app, [&fonts] { fonts.Finish(); });
     TSessionBusWarmUp sessionBus;
 #endif
     // No display name: Qt would append it to every window's title.

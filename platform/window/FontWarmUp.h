@@ -17,15 +17,15 @@ public:
     TFontWarmUp(const TFontWarmUp&) = delete;
     TFontWarmUp& operator=(const TFontWarmUp&) = delete;
 
-    // Until the font configuration is read. The program may end only after: an exit while
-    // the library reads would leave its lists half made.
+    // Until the font configuration is read, before the main thread's first font.
     void WaitForConfiguration();
 
     // Gives the thread what to read next, once the application exists, while the main thread
     // goes on; the thread ends after it.
     void Continue(std::function<void()> next);
 
-    // Until the thread has ended; before the application goes, whose fonts it may read.
+    // Until the thread has ended, without reading more if it was not told to: before the
+    // application goes, whose fonts it may read, and before the program ends.
     void Finish();
 
 private:
