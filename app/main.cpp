@@ -60,9 +60,7 @@ int main(int argc, char* argv[]) {
 #ifdef Q_OS_WIN
     const TCommandLine commandLine = ReadCommandLine(app);
 #else
-    // The font thread ends before a refused command line ends the program: at an exit
-    // while it still ran, what the font library keeps for it would be left unfreed.
-    const TCommandLine commandLine = ReadCommandLine(app, [&fonts] { fonts.Finish(); });
+    const TCommandLine commandLine = ReadCommandLine(app, [&fonts] { fonts.Abandon(); });
     TSessionBusWarmUp sessionBus;
 #endif
     // No display name: Qt would append it to every window's title.

@@ -49,3 +49,8 @@ void TFontWarmUp::Finish() {
         thread_.join();
     }
 }
+
+void TFontWarmUp::Abandon() {
+    Finish();
+    FcFini();
+}

@@ -25,8 +25,13 @@ public:
     void Continue(std::function<void()> next);
 
     // Until the thread has ended, without reading more if it was not told to: before the
-    // application goes, whose fonts it may read, and before the program ends.
+    // application goes, whose fonts it may read.
     void Finish();
+
+    // Ends the thread and gives back what the font library read, for a program that ends
+    // before Qt has taken the fonts over (Qt gives them back as it goes): the library keeps
+    // part of it where nothing points to it until then.
+    void Abandon();
 
 private:
     void Run();
