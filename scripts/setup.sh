@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools qt6-translations-l10n gettext
-    libx11-dev libxcb1-dev libxcb-xtest0-dev libsystemd-dev
+    libx11-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev libsystemd-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool libglib2.0-bin
     fonts-dejavu-core fonts-wqy-microhei locales
