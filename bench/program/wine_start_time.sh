@@ -48,6 +48,8 @@ tidy() { # index
     done || true
 }
 
+# Wine's X11 driver gives each top-level X window its Windows title as WM_NAME, which
+# window_start matches.
 once() { # index: one start of that program, "mapped drawn" milliseconds appended to its file
     if [ "$1" -eq 0 ]; then
         "$start" "Clock yardstick" "$wine" "${names[0]}" 16 >>"$times/$1" 2>/dev/null
