@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QStringList>
 #include <QWindow>
 
@@ -208,6 +209,12 @@ void Application::UpdateRedrawSteps() {
     }
     const bool clockShown = (mainShown && options_.Statusbar()) || OnScreen(frmAbout_.get());
     ttTimers_->SetRedrawStep(kClockSource, clockShown ? step : 0);
+    if (!mainShown && !clockShown && !OnScreen(frmSnapshot_.get())) {
+        // Each fill of Qt's pixmap cache (the style's drawn parts) arms a timer that wakes
+        // the program up to half a minute later to trim it. With nothing on screen the
+        // parts go now, and with them the timer; they are drawn again when shown.
+        QPixmapCache::clear();
+    }
 }
 
 // --- The clocks ---

@@ -15,21 +15,14 @@ program="$(realpath "${PROGRAM:-$bin/stopwatch.exe}")"
 send="$(dirname "$program")/stopwatch-send.exe"
 yardstick="$bin/clock_yardstick.exe"
 
-export WINEPREFIX="$build/bench/program/wineprefix-wakeups"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset WINEPATH
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/wine_prefix.sh"
 start_xvfb
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 pid=""
 trap 'wineserver -k 2>/dev/null || true; kill $wm $xvfb 2>/dev/null || true' EXIT
-if [ ! -d "$WINEPREFIX" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    wineboot -i >/dev/null 2>&1
-fi
-wineserver -k 2>/dev/null || true
-wineserver -w
+use_wine_prefix "$build" wakeups
 
 # The process of this prefix whose command line matches a pattern: the wine server
 # (each prefix has its own) or a program, which Wine starts apart from the launcher.

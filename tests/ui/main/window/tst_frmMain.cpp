@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -246,8 +247,16 @@ void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
     };
     QCOMPARE(steps(), QList<qint64>(9, 0));  // not shown yet
 
+    // Qt's pixmap cache wakes the program to trim itself after each fill: it is kept while
+    // the window is seen, and emptied when it goes off screen.
+    const QString cached = "test-cached";
+    const auto inCache = [&cached] {
+        QPixmap found;
+        return QPixmapCache::find(cached, &found);
+    };
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QPixmapCache::insert(cached, QPixmap(4, 4)));
     // Watch 1 and the status-bar clock are on screen, at the Normal divisor.
     QCOMPARE(steps(), (QList<qint64>{7, 0, 0, 0, 0, 0, 0, 0, 7}));
     emit Child<TLedMatrix>(w, "lmClocks")->OnMouseDownIndicator(0, 2);
@@ -257,13 +266,17 @@ void MainWindowTest::ticksWakeOnlyForWhatIsOnScreen() {
     QCOMPARE(timers.RedrawStep(9), 0);
     w.FindAction("actViewStatusbar")->trigger();
     QCOMPARE(timers.RedrawStep(9), 1);
+    QVERIFY(inCache());
 
     w.showMinimized();
     QTRY_COMPARE(steps(), QList<qint64>(9, 0));
+    QVERIFY(!inCache());
     w.showNormal();
     QTRY_COMPARE(steps(), (QList<qint64>{1, 0, 1, 0, 0, 0, 0, 0, 1}));
+    QVERIFY(QPixmapCache::insert(cached, QPixmap(4, 4)));
     w.hide();
     QCOMPARE(steps(), QList<qint64>(9, 0));
+    QVERIFY(!inCache());
 }
 
 // Each picture is read back: watch 1's readouts in the colours of its state.
