@@ -1,3 +1,4 @@
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QtTest>
 #include <stdexcept>
@@ -55,6 +56,7 @@ private slots:
     void glyphButtonShowsTheHalfForItsState();
     void buttonGlyphsHaveAGreyedDisabledLook();
     void commandImagesAreDistinctAtBothSizes();
+    void picturesAreDrawnOnceAndOutlastQtsCache();
 };
 
 void TestControls::anyButtonOverAnIndicatorReportsIt() {
@@ -160,6 +162,17 @@ void TestControls::commandImagesAreDistinctAtBothSizes() {
         QVERIFY(CommandImage(-1, size).isNull());
         QVERIFY(CommandImage(kCommandImageCount, size).isNull());
     }
+}
+
+// Every panel and menu shares one drawing of each picture, and emptying Qt's pixmap cache, as
+// the program does while no window shows, leaves them.
+void TestControls::picturesAreDrawnOnceAndOutlastQtsCache() {
+    const qint64 glyph = StartGlyph().cacheKey();
+    const qint64 image = CommandImage(0, kSmallImageSize).cacheKey();
+    QCOMPARE(StartGlyph().cacheKey(), glyph);
+    QPixmapCache::clear();
+    QCOMPARE(StartGlyph().cacheKey(), glyph);
+    QCOMPARE(CommandImage(0, kSmallImageSize).cacheKey(), image);
 }
 
 QTEST_MAIN(TestControls)
