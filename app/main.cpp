@@ -50,16 +50,13 @@ int main(int argc, char* argv[]) {
     ReturnLargeBlocksAtOnce();
 #ifdef Q_OS_WIN
     QApplication app(argc, argv);
+    const TCommandLine commandLine = ReadCommandLine(app);
 #else
     TFontWarmUp fonts;
     TWindowSystemChoice windowSystem;
     QApplication app(argc, argv);
     windowSystem.Restore();
     fonts.WaitForConfiguration();
-#endif
-#ifdef Q_OS_WIN
-    const TCommandLine commandLine = ReadCommandLine(app);
-#else
     const TCommandLine commandLine = ReadCommandLine(app, [&fonts] { fonts.Abandon(); });
     TSessionBusWarmUp sessionBus;
 #endif
@@ -111,7 +108,6 @@ int main(int argc, char* argv[]) {
         stopwatch.Show();
 #ifndef Q_OS_WIN
         fonts.Finish();
-        sessionBus.Finish();
 #endif
         if (commandLine.globalShortcuts) {
             stopwatch.Options().SetGlobalShortcuts(true);

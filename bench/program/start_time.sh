@@ -20,6 +20,7 @@ names=(yardstick "$build/app/stopwatch")
 [ -z "${PROGRAM:-}" ] || names+=("$PROGRAM")
 
 source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/start_table.sh"
 start_xvfb
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 times="$(mktemp -d)"
@@ -38,20 +39,5 @@ for _ in $(seq 1 "$pairs"); do
     for i in "${!names[@]}"; do once "$i"; done
 done
 
-median() { # file column
-    cut -d' ' -f"$2" "$1" | sort -n |
-        awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-yardMap="$(median "$times/0" 1)"
-yardFrame="$(median "$times/0" 2)"
-echo "| program ($pairs starts each, in turns) | exec to window mapped | ratio | exec to first frame | ratio |"
-echo "|---|---|---|---|---|"
-echo "| yardstick: bare Qt clock | $yardMap ms | 1.00 | $yardFrame ms | 1.00 |"
-for i in "${!names[@]}"; do
-    [ "$i" -gt 0 ] || continue
-    map="$(median "$times/$i" 1)"
-    frame="$(median "$times/$i" 2)"
-    echo "| ${names[$i]} | $map ms | $(ratio "$map" "$yardMap") | $frame ms | $(ratio "$frame" "$yardFrame") |"
-done
+start_table "program ($pairs starts each, in turns)" "$times" "${names[@]}"
 rm -r "$times"

@@ -28,6 +28,7 @@ names=("$bin/clock_yardstick.exe" "$bin/stopwatch.exe")
 
 source "$(dirname "$0")/xvfb.sh"
 source "$(dirname "$0")/wine_prefix.sh"
+source "$(dirname "$0")/start_table.sh"
 start_xvfb
 times="$(mktemp -d)"
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -r "$times"' EXIT
@@ -65,21 +66,4 @@ for _ in $(seq 1 "$pairs"); do
     for i in "${!names[@]}"; do once "$i"; done
 done
 
-# "mapped drawn": the medians of a program's starts
-medians() { # file
-    local column
-    for column in 1 2; do
-        cut -d ' ' -f "$column" "$1" | sort -n |
-            awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
-    done | paste -sd ' '
-}
-read -r mapped drawn <<<"$(medians "$times/0")"
-echo "| program under Wine ($pairs starts each, in turns) | exec to window mapped | ratio | exec to first frame | ratio |"
-echo "|---|---|---|---|---|"
-echo "| yardstick: bare Qt clock | $mapped ms | 1.00 | $drawn ms | 1.00 |"
-for i in "${!names[@]}"; do
-    [ "$i" -gt 0 ] || continue
-    read -r m d <<<"$(medians "$times/$i")"
-    awk -v name="${names[$i]}" -v m="$m" -v d="$d" -v bm="$mapped" -v bd="$drawn" \
-        'BEGIN { printf "| %s | %s ms | %.2f | %s ms | %.2f |\n", name, m, m / bm, d, d / bd }'
-done
+start_table "program under Wine ($pairs starts each, in turns)" "$times" "${names[@]}"

@@ -5,11 +5,5 @@
 TSessionBusWarmUp::TSessionBusWarmUp() : thread_([] { QDBusConnection::sessionBus(); }) {}
 
 TSessionBusWarmUp::~TSessionBusWarmUp() {
-    Finish();
-}
-
-void TSessionBusWarmUp::Finish() {
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    thread_.join();
 }

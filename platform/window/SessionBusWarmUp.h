@@ -8,14 +8,12 @@
 // milliseconds of round trips to the bus. Qt keeps one connection for all threads.
 class TSessionBusWarmUp final {
 public:
-    // Made once the application exists, after anything that may end the program.
+    // Made once the application exists, after anything that may end the program; it goes
+    // (and waits for the thread) before the application does.
     TSessionBusWarmUp();
     ~TSessionBusWarmUp();
     TSessionBusWarmUp(const TSessionBusWarmUp&) = delete;
     TSessionBusWarmUp& operator=(const TSessionBusWarmUp&) = delete;
-
-    // Until the thread has ended; before the application goes.
-    void Finish();
 
 private:
     std::thread thread_;
